@@ -1,0 +1,23 @@
+# Warnings, sanitizers and include roots shared by every project target.
+add_library(zorez_options INTERFACE)
+target_include_directories(zorez_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(zorez_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wno-missing-field-initializers)
+if(ZOREZ_WERROR)
+  target_compile_options(zorez_options INTERFACE -Werror)
+endif()
+if(ZOREZ_SANITIZE)
+  target_compile_options(zorez_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(zorez_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zorez_layer(name folder): a static library of every .cpp below folder.
+function(zorez_layer name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC zorez_options Threads::Threads)
+endfunction()

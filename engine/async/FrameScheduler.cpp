@@ -1,0 +1,83 @@
+#include "engine/async/FrameScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+PendingWait::~PendingWait() {
+    immediateRegistration.Dispose();
+    if (registered && owner != nullptr) owner->Remove(this);
+}
+
+void FrameScheduler::Add(PendingWait* wait, WaitPhase phase, bool cancelImmediately) {
+    wait->owner = this;
+    wait->phase = phase;
+    wait->registered = true;
+    wait->registeredAt = CurrentStep(phase);
+    List(phase).push_back(wait);
+    if (cancelImmediately && wait->token.CanBeCanceled()) {
+        wait->immediateRegistration = wait->token.Register([this, wait] {
+            if (!wait->registered) return;
+            Remove(wait);
+            wait->canceled = true;
+            Resume(wait);
+        });
+    }
+}
+
+void FrameScheduler::Remove(PendingWait* wait) {
+    if (!wait->registered) return;
+    wait->registered = false;
+    auto& list = List(wait->phase);
+    auto it = std::find(list.begin(), list.end(), wait);
+    if (it != list.end()) *it = nullptr;
+}
+
+void FrameScheduler::Resume(PendingWait* wait) {
+    wait->immediateRegistration.Dispose();
+    wait->handle.resume();
+}
+
+void FrameScheduler::Run(WaitPhase phase) {
+    auto& list = List(phase);
+    long long step = CurrentStep(phase);
+    std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PendingWait* wait = List(phase)[i];
+        if (wait == nullptr || wait->registeredAt >= step) continue;
+        if (wait->token.IsCancellationRequested()) {
+            wait->canceled = true;
+        } else if (!wait->Check()) {
+            continue;
+        }
+        Remove(wait);
+        Resume(wait);
+    }
+    auto& after = List(phase);
+    after.erase(std::remove(after.begin(), after.end(), nullptr), after.end());
+}
+
+int FrameScheduler::CancelAll() {
+    int total = 0;
+    for (WaitPhase phase : {WaitPhase::Update, WaitPhase::FixedUpdate}) {
+        auto waits = List(phase);
+        List(phase).clear();
+        for (PendingWait* wait : waits) {
+            if (wait == nullptr || !wait->registered) continue;
+            wait->registered = false;
+            wait->canceled = true;
+            ++total;
+            Resume(wait);
+        }
+    }
+    return total;
+}
+
+int FrameScheduler::PendingCount() const {
+    auto live = [](const std::vector<PendingWait*>& l) {
+        return static_cast<int>(std::count_if(l.begin(), l.end(), [](PendingWait* w) { return w != nullptr; }));
+    };
+    return live(_update) + live(_fixed);
+}
+
+}  // namespace engine

@@ -1,0 +1,436 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/async/FrameScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+// Where both game clocks stand before the first frame.
+constexpr double kClockStart = 1.0 / 60.0;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)),
+      _time(kClockStart),
+      _unscaledTime(kClockStart),
+      _fixedTime(kClockStart),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      _scheduler(std::make_unique<FrameScheduler>()),
+      _tweens(std::make_unique<TweenManager>()),
+      _previous(g_current) {
+    g_current = this;
+    _sceneManager = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    DrainAtShutdown();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (g_current == nullptr) throw std::logic_error("No engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::DrainAtShutdown() {
+    _quitting = true;
+    _sceneManager->CancelPending();
+    while (!_scenes.empty()) UnloadScene(_scenes.back().get());
+    if (!_persistent->_roots.empty()) {
+        std::vector<std::shared_ptr<GameObject>> roots = _persistent->_roots;
+        for (auto& r : roots) Destroy(r.get());
+        ProcessDestroys();
+    }
+    _tweens->KillAll(false);
+    // Waits end as cancelled so their coroutines unwind; what is left after
+    // that (waiting on something that will never come) is freed unresumed.
+    for (int round = 0; round < 100 && _scheduler->CancelAll() > 0; ++round) {
+    }
+    if (_previous == nullptr) detail::CoroutineRegistry::DestroyAll();
+}
+
+// ---- frame loop ----
+
+void Engine::Step(float unscaledDelta) {
+    ++_frameCount;
+    _scheduler->BeginFrame();
+    _unscaledDeltaTime = unscaledDelta;
+    _unscaledTime += unscaledDelta;
+    _deltaTime = unscaledDelta * _timeScale;
+    _time += _deltaTime;
+
+    RunStarts();
+
+    _fixedAccumulator += _deltaTime;
+    while (_timeScale > 0.f && _fixedAccumulator + 1e-6 >= kFixedDeltaTime) {
+        _fixedAccumulator -= kFixedDeltaTime;
+        _fixedTime += kFixedDeltaTime;
+        RunFixedStep();
+    }
+
+    ForEachLiveComponent([](Component* c) { c->Update(); });
+    _scheduler->Run(WaitPhase::Update);
+    _tweens->Update(_deltaTime, _unscaledDeltaTime);
+    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    ProcessDestroys();
+    _sceneManager->Advance();
+}
+
+void Engine::RunFixedStep() {
+    _scheduler->BeginFixedStep();
+    ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+    _scheduler->Run(WaitPhase::FixedUpdate);
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::StepSeconds(float seconds) {
+    double end = _unscaledTime + seconds - 1e-6;
+    while (_unscaledTime < end) Step();
+}
+
+void Engine::RunRealTime(const std::function<bool()>& stop) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!stop()) {
+        int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+        auto frameLength = std::chrono::duration<double>(1.0 / fps);
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<clock::duration>(frameLength));
+        auto now = clock::now();
+        float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
+        last = now;
+        Step(std::min(dt, kMaximumDeltaTime));
+    }
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+    std::size_t count = _live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _live[i];
+        if (c == nullptr || !c->_enabledRuntime || !c->_started || !c->IsAlive()) continue;
+        f(c);
+    }
+    if (_live.size() > 64 && std::count(_live.begin(), _live.end(), nullptr) > static_cast<long>(_live.size() / 2)) {
+        std::vector<Component*> packed;
+        packed.reserve(_live.size() / 2);
+        for (Component* c : _live) {
+            if (c == nullptr) continue;
+            c->_liveIndex = static_cast<int>(packed.size());
+            packed.push_back(c);
+        }
+        _live = std::move(packed);
+    }
+}
+
+void Engine::RunStarts() {
+    auto pending = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& weak : pending) {
+        auto owner = weak.lock();
+        if (!owner) continue;
+        Component* c = owner.get();
+        c->_startQueued = false;
+        if (!c->IsAlive() || c->_started) continue;
+        if (!c->_enabledRuntime) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+std::chrono::system_clock::time_point Engine::UtcNow() const {
+    if (!_hasUtcOverride) return std::chrono::system_clock::now();
+    auto elapsed = std::chrono::duration<double>(_unscaledTime - _utcBaseUnscaled);
+    return _utcBase + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+}
+
+void Engine::SetUtcNow(std::chrono::system_clock::time_point now) {
+    _hasUtcOverride = true;
+    _utcBase = now;
+    _utcBaseUnscaled = _unscaledTime;
+}
+
+// ---- lifecycle ----
+
+void Engine::OnComponentAttached(Component* c) {
+    GameObject* g = c->gameObject();
+    if (g == nullptr || !g->activeInHierarchy()) return;
+    if (!c->_awoken) {
+        c->_awoken = true;
+        c->_liveIndex = static_cast<int>(_live.size());
+        _live.push_back(c);
+        c->Awake();
+    }
+    if (c->_enabled && !c->_enabledRuntime && c->IsAlive() && g->activeInHierarchy()) EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component* c) {
+    if (c->_enabledRuntime) return;
+    c->_enabledRuntime = true;
+    if (!c->_started && !c->_startQueued) {
+        c->_startQueued = true;
+        _pendingStarts.push_back(std::static_pointer_cast<Component>(SharedFrom(c)));
+    }
+    c->OnEnable();
+}
+
+void Engine::DisableComponent(Component* c) {
+    if (!c->_enabledRuntime) return;
+    c->_enabledRuntime = false;
+    c->StopAllRoutines();
+    c->OnDisable();
+}
+
+void Engine::Activate(GameObject* root) {
+    std::vector<std::shared_ptr<GameObject>> objects;
+    root->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
+    for (auto& g : objects) {
+        if (!g->IsAlive() || !g->activeInHierarchy()) continue;
+        auto components = g->_components;
+        for (auto& c : components) {
+            if (!c->IsAlive() || !g->activeInHierarchy()) continue;
+            OnComponentAttached(c.get());
+        }
+    }
+}
+
+void Engine::Deactivate(GameObject* root) {
+    std::vector<std::shared_ptr<GameObject>> objects;
+    root->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
+    for (auto& g : objects) {
+        auto components = g->_components;
+        for (auto& c : components)
+            if (c->_enabledRuntime && !g->activeInHierarchy()) DisableComponent(c.get());
+    }
+}
+
+// ---- objects ----
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
+    auto g = GameObject::New(std::move(name));
+    Scene* scene = parent ? parent->gameObject()->scene() : ActiveScene();
+    if (scene == nullptr) throw std::logic_error("No scene is loaded to create an object in");
+    g->_scene = scene;
+    if (parent) {
+        g->_parent = parent->gameObject();
+        parent->gameObject()->_children.push_back(g);
+    } else {
+        scene->_roots.push_back(g);
+    }
+    if (g->activeInHierarchy()) Activate(g.get());
+    return g.get();
+}
+
+std::shared_ptr<GameObject> Engine::CreateTemplate(std::string name) { return GameObject::New(std::move(name)); }
+
+std::shared_ptr<GameObject> Engine::CloneHierarchy(const GameObject& original, CloneMap& map) {
+    auto clone = std::make_shared<GameObject>(original.name());
+    clone->_activeSelf = original._activeSelf;
+    map.Add(&original, clone.get());
+    for (const auto& c : original._components) {
+        if (!c->IsAlive()) continue;
+        auto copy = c->Clone();
+        map.Add(c.get(), copy.get());
+        copy->_gameObjectRef = clone;
+        copy->_gameObject = clone.get();
+        if (clone->_transform == nullptr)
+            if (auto* t = dynamic_cast<Transform*>(copy.get())) clone->_transform = t;
+        clone->_components.push_back(std::move(copy));
+    }
+    for (const auto& child : original._children) {
+        if (!child->IsAlive()) continue;
+        auto childClone = CloneHierarchy(*child, map);
+        childClone->_parent = clone.get();
+        clone->_children.push_back(std::move(childClone));
+    }
+    return clone;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
+    Transform* t = original.transform();
+    Vector3 pos = t->localPosition();
+    Quaternion rot = t->localRotation();
+    if (parent) {
+        pos = parent->TransformPoint(pos);
+        rot = parent->rotation() * rot;
+    }
+    return Instantiate(original, pos, rot, parent);
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject()->scene() : ActiveScene();
+    if (scene == nullptr) throw std::logic_error("No scene is loaded to instantiate into");
+    CloneMap map;
+    auto clone = CloneHierarchy(original, map);
+    clone->ForEachInHierarchy([&](GameObject* g) {
+        g->_scene = scene;
+        for (auto& c : g->_components) c->OnCloned(map);
+    });
+    if (parent) {
+        clone->_parent = parent->gameObject();
+        parent->gameObject()->_children.push_back(clone);
+    } else {
+        scene->_roots.push_back(clone);
+    }
+    clone->transform()->SetPosition(position);
+    clone->transform()->SetRotation(rotation);
+    if (clone->activeInHierarchy()) Activate(clone.get());
+    return clone.get();
+}
+
+Component* Engine::FindMatchingComponent(const Component& original, GameObject* clone) {
+    // The clone's component at the same index on the cloned root.
+    const GameObject* g = original.gameObject();
+    if (g == nullptr || clone == nullptr) return nullptr;
+    const auto& list = g->components();
+    for (std::size_t i = 0; i < list.size() && i < clone->components().size(); ++i)
+        if (list[i].get() == &original) return clone->components()[i].get();
+    return nullptr;
+}
+
+void Engine::Destroy(Object* object) {
+    if (object == nullptr || !object->IsAlive() || object->_destroyPending) return;
+    object->_destroyPending = true;
+    _destroyQueue.push_back(SharedFrom(object));
+}
+
+void Engine::ProcessDestroys() {
+    for (int round = 0; round < 16 && !_destroyQueue.empty(); ++round) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& weak : queue) {
+            auto object = weak.lock();
+            if (!object || !object->IsAlive()) continue;
+            if (auto* g = dynamic_cast<GameObject*>(object.get())) {
+                DestroyNow({std::static_pointer_cast<GameObject>(g->shared_from_this())}, {});
+            } else if (auto* c = dynamic_cast<Component*>(object.get())) {
+                DestroyNow({}, {std::static_pointer_cast<Component>(c->shared_from_this())});
+            }
+        }
+    }
+}
+
+void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
+                        const std::vector<std::shared_ptr<Component>>& single) {
+    std::vector<std::shared_ptr<GameObject>> objects;
+    for (auto& r : roots)
+        r->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
+    std::vector<std::shared_ptr<Component>> components = single;
+    for (auto& g : objects)
+        for (auto& c : g->_components) components.push_back(c);
+
+    // 1. Disable.
+    for (auto& r : roots) {
+        if (!r->activeInHierarchy()) continue;
+        bool active = r->_activeSelf;
+        r->_activeSelf = false;
+        Deactivate(r.get());
+        r->_activeSelf = active;
+    }
+    for (auto& c : single) DisableComponent(c.get());
+    // 2. Destroy callbacks, all of them before anything is released.
+    for (auto& c : components) {
+        c->StopAllRoutines();
+        if (c->_destroySource) c->_destroySource->Cancel();
+        if (c->_awoken) c->OnDestroy();
+    }
+    // 3. Mark dead and release.
+    for (auto& c : components) {
+        c->_destroyed = true;
+        if (c->_liveIndex >= 0 && c->_liveIndex < static_cast<int>(_live.size()) && _live[static_cast<std::size_t>(c->_liveIndex)] == c.get())
+            _live[static_cast<std::size_t>(c->_liveIndex)] = nullptr;
+        c->_liveIndex = -1;
+    }
+    for (auto& g : objects) g->_destroyed = true;
+    for (auto& r : roots) Detach(r.get());
+}
+
+void Engine::Detach(GameObject* g) {
+    auto keep = std::static_pointer_cast<GameObject>(g->shared_from_this());
+    if (GameObject* p = g->_parent) {
+        auto& kids = p->_children;
+        kids.erase(std::remove(kids.begin(), kids.end(), keep), kids.end());
+        g->_parent = nullptr;
+    } else if (Scene* s = g->_scene) {
+        auto& list = s->_roots;
+        list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!IsAlive(object)) return;
+    GameObject* root = object;
+    while (root->_parent) root = root->_parent;
+    if (root->_scene == _persistent.get()) return;
+    auto keep = std::static_pointer_cast<GameObject>(root->shared_from_this());
+    if (Scene* s = root->_scene) {
+        auto& list = s->_roots;
+        list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    }
+    _persistent->_roots.push_back(keep);
+    root->ForEachInHierarchy([this](GameObject* g) { g->_scene = _persistent.get(); });
+}
+
+void Engine::VisitSceneObjects(const std::function<void(GameObject*)>& visit) const {
+    auto visitScene = [&](const Scene& s) {
+        auto roots = s._roots;
+        for (auto& r : roots)
+            r->ForEachInHierarchy([&](GameObject* g) {
+                if (g->IsAlive()) visit(g);
+            });
+    };
+    for (const auto& s : _scenes) visitScene(*s);
+    visitScene(*_persistent);
+}
+
+// ---- scenes ----
+
+Scene* Engine::ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.back().get(); }
+
+Scene* Engine::CreateScene(std::string name, int buildIndex) {
+    _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    return _scenes.back().get();
+}
+
+void Engine::ActivateScene(Scene* scene) {
+    auto roots = scene->_roots;
+    for (auto& r : roots)
+        if (r->IsAlive() && r->activeInHierarchy()) Activate(r.get());
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
+    if (it == _scenes.end()) return;
+    std::vector<std::shared_ptr<GameObject>> roots = scene->_roots;
+    DestroyNow(roots, {});
+    scene->_loaded = false;
+    std::unique_ptr<Scene> owned = std::move(*it);
+    _scenes.erase(it);
+}
+
+// ---- application ----
+
+void Engine::NotifyApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+    if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged(focused);
+}
+
+void Engine::NotifyApplicationQuit() {
+    _quitting = true;
+    ForEachLiveComponent([](Component* c) { c->OnApplicationQuit(); });
+    if (ApplicationQuitting.HasListeners()) ApplicationQuitting();
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// A behaviour attached to a scene object, with the engine's lifecycle callbacks.
+//
+// Awake runs once, when the object is first active; OnEnable on every
+// activation; Start once, before the first Update; OnDisable on every
+// deactivation (and before destruction); OnDestroy once, at the end of the
+// frame in which Destroy was asked for.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class CloneMap;
+class SceneReader;
+
+using RoutineId = int;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObjectRef.expired() ? nullptr : _gameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    std::shared_ptr<Object> OwnerShared() override;
+
+    // A token cancelled when this component is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy();
+
+    // Engine-stepped routine: the body gets a token that is cancelled when the
+    // routine is stopped, when the component is disabled or destroyed.
+    RoutineId StartRoutine(std::function<Task<>(CancellationToken)> body);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // A copy of this component for a cloned object (see ComponentOf).
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    // Points references into the cloned hierarchy after a clone.
+    virtual void OnCloned(const CloneMap&) {}
+    // Reads the component's authored fields from a scene description.
+    virtual void Deserialize(SceneReader&) {}
+
+protected:
+    Component(const Component& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class SceneReader;
+
+    struct Routine {
+        RoutineId id;
+        std::shared_ptr<CancellationTokenSource> source;
+    };
+
+    std::weak_ptr<GameObject> _gameObjectRef;
+    GameObject* _gameObject = nullptr;
+    int _liveIndex = -1;
+    bool _startQueued = false;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledRuntime = false;
+    bool _registered = false;
+    std::vector<Routine> _routines;
+    RoutineId _nextRoutine = 0;
+    std::unique_ptr<CancellationTokenSource> _destroySource;
+};
+
+// Gives a component type its Clone through its copy constructor.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    GameObject* g = gameObject();
+    return g ? g->template GetComponent<T>() : nullptr;
+}
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* g = gameObject();
+    return g && g->parent() ? g->parent()->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* p = parent();
+    _localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* p = parent();
+    return p ? (p->rotation() * _localRotation).Normalized() : _localRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    Transform* p = parent();
+    _localRotation = p ? (p->rotation().Inverse() * world).Normalized() : world.Normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 s = lossyScale();
+    Vector3 v = rotation().Inverse() * (world - position());
+    auto safe = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+    return {safe(v.x, s.x), safe(v.y, s.y), safe(v.z, s.z)};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    if (!self) return;
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == self->parent()) return;
+    if (newParent && newParent->IsChildOf(this)) return;
+
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = self->activeInHierarchy();
+
+    auto keep = std::static_pointer_cast<GameObject>(self->shared_from_this());
+    Scene* scene = self->scene();
+    if (GameObject* old = self->parent()) {
+        auto& kids = old->_children;
+        kids.erase(std::remove(kids.begin(), kids.end(), keep), kids.end());
+    } else if (scene) {
+        auto& roots = scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), keep), roots.end());
+    }
+    self->_parent = target;
+    Scene* newScene = target ? target->scene() : scene;
+    if (target) {
+        target->_children.push_back(keep);
+    } else if (newScene) {
+        newScene->_roots.push_back(keep);
+    }
+    if (newScene != scene) self->ForEachInHierarchy([newScene](GameObject* g) { g->_scene = newScene; });
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = target ? target->transform()->lossyScale() : Vector3::One();
+        auto safe = [](float a, float b) { return b == 0.f ? a : a / b; };
+        _localScale = {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)};
+    }
+
+    bool nowActive = self->activeInHierarchy();
+    if (Engine* e = Engine::TryCurrent(); e && wasActive != nowActive) {
+        if (nowActive)
+            e->Activate(self);
+        else
+            e->Deactivate(self);
+    }
+}
+
+int Transform::childCount() const {
+    GameObject* g = gameObject();
+    return g ? static_cast<int>(g->children().size()) : 0;
+}
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* g = gameObject();
+    if (!g || index < 0 || index >= static_cast<int>(g->children().size())) return nullptr;
+    return g->children()[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        auto slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject()->children())
+            if (child->name() == head) {
+                next = child->transform();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* g = gameObject();
+    if (!g) return 0;
+    const auto& list = g->parent() ? g->parent()->children()
+                                   : (g->scene() ? g->scene()->roots() : g->children());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == g) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* g = gameObject();
+    if (!g) return;
+    std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+    if (g->parent())
+        list = &g->parent()->_children;
+    else if (g->scene())
+        list = &g->scene()->_roots;
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [g](auto& p) { return p.get() == g; });
+    if (it == list->end()) return;
+    auto keep = *it;
+    list->erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list->size()));
+    list->insert(list->begin() + index, keep);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+}  // namespace engine
