@@ -78,18 +78,29 @@ void Engine::Step(float unscaledDelta) {
         RunFixedStep();
     }
 
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    ForEachLiveComponent([](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
     _scheduler->Run(WaitPhase::Update);
     _tweens->Update(_deltaTime, _unscaledDeltaTime);
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    ForEachLiveComponent([](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     ProcessDestroys();
     _sceneManager->Advance();
 }
 
 void Engine::RunFixedStep() {
+    _inFixedStep = true;
     _scheduler->BeginFixedStep();
-    ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+    ForEachLiveComponent([](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     _scheduler->Run(WaitPhase::FixedUpdate);
+    _inFixedStep = false;
+}
+
+template <class F>
+void Engine::Guard(Component* c, const char* callback, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(callback) + " of " + c->name() + ": " + e.what());
+    }
 }
 
 void Engine::StepFrames(int frames) {
@@ -146,7 +157,7 @@ void Engine::RunStarts() {
         if (!c->IsAlive() || c->_started) continue;
         if (!c->_enabledRuntime) continue;
         c->_started = true;
-        c->Start();
+        Guard(c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -171,7 +182,7 @@ void Engine::OnComponentAttached(Component* c) {
         c->_awoken = true;
         c->_liveIndex = static_cast<int>(_live.size());
         _live.push_back(c);
-        c->Awake();
+        Guard(c, "Awake", [c] { c->Awake(); });
     }
     if (c->_enabled && !c->_enabledRuntime && c->IsAlive() && g->activeInHierarchy()) EnableComponent(c);
 }
@@ -183,14 +194,14 @@ void Engine::EnableComponent(Component* c) {
         c->_startQueued = true;
         _pendingStarts.push_back(std::static_pointer_cast<Component>(SharedFrom(c)));
     }
-    c->OnEnable();
+    Guard(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->_enabledRuntime) return;
     c->_enabledRuntime = false;
     c->StopAllRoutines();
-    c->OnDisable();
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::Activate(GameObject* root) {
@@ -344,7 +355,7 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     for (auto& c : components) {
         c->StopAllRoutines();
         if (c->_destroySource) c->_destroySource->Cancel();
-        if (c->_awoken) c->OnDestroy();
+        if (c->_awoken) Guard(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
     }
     // 3. Mark dead and release.
     for (auto& c : components) {
@@ -423,13 +434,13 @@ void Engine::UnloadScene(Scene* scene) {
 // ---- application ----
 
 void Engine::NotifyApplicationFocus(bool focused) {
-    ForEachLiveComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachLiveComponent([focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
     if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged(focused);
 }
 
 void Engine::NotifyApplicationQuit() {
     _quitting = true;
-    ForEachLiveComponent([](Component* c) { c->OnApplicationQuit(); });
+    ForEachLiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
     if (ApplicationQuitting.HasListeners()) ApplicationQuitting();
 }
 

@@ -66,7 +66,8 @@ public:
     // Clocks. Both game clocks start above zero.
     float time() const { return static_cast<float>(_time); }
     double timeAsDouble() const { return _time; }
-    float deltaTime() const { return _deltaTime; }
+    // Inside a fixed step this is the fixed step's length.
+    float deltaTime() const { return _inFixedStep ? kFixedDeltaTime : _deltaTime; }
     float unscaledTime() const { return static_cast<float>(_unscaledTime); }
     double unscaledTimeAsDouble() const { return _unscaledTime; }
     float unscaledDeltaTime() const { return _unscaledDeltaTime; }
@@ -163,6 +164,9 @@ private:
     void RunFixedStep();
     template <class F>
     void ForEachLiveComponent(F&& f);
+    // Runs one callback of a component; a failure is logged and the frame goes on.
+    template <class F>
+    static void Guard(Component* c, const char* callback, F&& f);
     void ProcessDestroys();
     void DestroyNow(const std::vector<std::shared_ptr<GameObject>>& objects,
                     const std::vector<std::shared_ptr<Component>>& components);
@@ -181,6 +185,7 @@ private:
     int _frameCount = 0;
     int _targetFrameRate = -1;
     bool _quitting = false;
+    bool _inFixedStep = false;
     bool _hasUtcOverride = false;
     std::chrono::system_clock::time_point _utcBase;
     double _utcBaseUnscaled = 0.0;
