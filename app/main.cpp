@@ -2,9 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <iostream>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/Pubkit.h"
+#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -21,14 +24,10 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", realTime, "Pace frames by the real clock at the target frame rate");
     CLI11_PARSE(app, argc, argv);
 
-    if (!saveDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(saveDir, ec);
-        if (ec) {
-            std::cerr << "Cannot use the save folder " << saveDir << ": " << ec.message() << "\n";
-            return 2;
-        }
-    }
+    engine::AppPaths paths(saveDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(saveDir));
+    if (!paths.EnsureSaveDir()) return 2;
+    engine::SqlitePreferenceStore preferences(paths.PreferencesFile());
+    engine::Pubkit pubkit(paths.EventsLogFile());
 
     engine::EngineOptions options;
     options.dataDir = dataDir;
