@@ -342,14 +342,13 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     for (auto& g : objects)
         for (auto& c : g->_components) components.push_back(c);
 
-    // 1. Disable.
-    for (auto& r : roots) {
-        if (!r->activeInHierarchy()) continue;
-        bool active = r->_activeSelf;
-        r->_activeSelf = false;
-        Deactivate(r.get());
-        r->_activeSelf = active;
-    }
+    // 1. Disable. A dying subtree reads as inactive, so nothing made under it
+    // during these callbacks wakes.
+    std::vector<bool> wasActive;
+    for (auto& r : roots) wasActive.push_back(r->activeInHierarchy());
+    for (auto& g : objects) g->_dying = true;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (wasActive[i]) Deactivate(roots[i].get());
     for (auto& c : single) DisableComponent(c.get());
     // 2. Destroy callbacks, all of them before anything is released.
     for (auto& c : components) {
@@ -426,6 +425,11 @@ void Engine::UnloadScene(Scene* scene) {
     if (it == _scenes.end()) return;
     std::vector<std::shared_ptr<GameObject>> roots = scene->_roots;
     DestroyNow(roots, {});
+    // Objects made by those callbacks landed in this scene: they go with it.
+    for (int round = 0; round < 16 && !scene->_roots.empty(); ++round) {
+        std::vector<std::shared_ptr<GameObject>> late = scene->_roots;
+        DestroyNow(late, {});
+    }
     scene->_loaded = false;
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);

@@ -19,7 +19,7 @@ std::shared_ptr<GameObject> GameObject::New(std::string name) {
 bool GameObject::activeInHierarchy() const {
     if (_scene == nullptr || !_scene->isLoaded()) return false;
     for (const GameObject* g = this; g; g = g->_parent)
-        if (!g->_activeSelf) return false;
+        if (!g->_activeSelf || g->_dying) return false;
     return true;
 }
 

@@ -106,6 +106,8 @@ private:
 
     std::string _name;
     bool _activeSelf = true;
+    // Being destroyed: reads as inactive from the first destroy step on.
+    bool _dying = false;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorez {
+
+// Registers the framework's scene component types under their type names.
+void RegisterFrameworkComponents();
+
+}  // namespace zorez
