@@ -3,6 +3,8 @@
 // WaitForFixedUpdate(), Delay(seconds), WaitUntil(predicate).
 // Each ends with OperationCanceledException when its token is cancelled:
 // at its next frame check, or inside Cancel with cancelImmediately.
+// GCC 12 destroys a lambda written inside a co_await expression twice: name
+// a predicate before awaiting WaitUntil with it.
 #include <coroutine>
 #include <functional>
 
