@@ -45,6 +45,9 @@ Engine* Engine::TryCurrent() { return g_current; }
 void Engine::DrainAtShutdown() {
     _quitting = true;
     _sceneManager->CancelPending();
+    // Tweens die while what they animate still exists, and again after the
+    // teardown for any started by the destroy callbacks.
+    _tweens->KillAll(false);
     while (!_scenes.empty()) UnloadScene(_scenes.back().get());
     if (!_persistent->_roots.empty()) {
         std::vector<std::shared_ptr<GameObject>> roots = _persistent->_roots;

@@ -1,8 +1,98 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+
+#include "engine/tween/Tween.h"
+
 namespace engine {
 
-void TweenManager::Update(float, float) {}
-void TweenManager::KillAll(bool) {}
+TweenManager::TweenManager() = default;
+
+TweenManager::~TweenManager() {
+    for (auto& t : _tweens) t->_manager = nullptr;
+}
+
+void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
+    if (!tween || tween->_manager == this) return;
+    tween->_manager = this;
+    _tweens.push_back(tween);
+}
+
+void TweenManager::Release(Tween* tween) {
+    if (tween->_manager != this) return;
+    tween->_manager = nullptr;
+    if (_updating > 0) return;
+    auto it = std::find_if(_tweens.begin(), _tweens.end(), [tween](const auto& t) { return t.get() == tween; });
+    if (it != _tweens.end()) _tweens.erase(it);
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    ++_updating;
+    const auto snapshot = _tweens;
+    for (const auto& t : snapshot)
+        if (t->_manager == this) t->Advance(t->_unscaled ? unscaledDeltaTime : deltaTime);
+    --_updating;
+    if (_updating == 0)
+        std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return t->_manager != this; });
+}
+
+template <class Pred>
+std::vector<std::shared_ptr<Tween>> TweenManager::Matching(Pred pred) const {
+    std::vector<std::shared_ptr<Tween>> out;
+    for (const auto& t : _tweens)
+        if (t->_manager == this && t->_alive && pred(*t)) out.push_back(t);
+    return out;
+}
+
+template <class Pred>
+bool TweenManager::Any(Pred pred) const {
+    return std::any_of(_tweens.begin(), _tweens.end(), [this, &pred](const std::shared_ptr<Tween>& t) {
+        return t->_manager == this && t->_alive && pred(*t);
+    });
+}
+
+void TweenManager::KillAll(bool complete) {
+    for (auto& t : Matching([](const Tween&) { return true; })) t->Kill(complete);
+}
+
+int TweenManager::Kill(const TweenId& id, bool complete) {
+    if (id.IsNone()) return 0;
+    auto found = Matching([&id](const Tween& t) { return t.id() == id; });
+    for (auto& t : found) t->Kill(complete);
+    return static_cast<int>(found.size());
+}
+
+int TweenManager::KillTarget(const Object* target, bool complete) {
+    auto found = Matching([target](const Tween& t) { return t.MatchesTarget(target); });
+    for (auto& t : found) t->Kill(complete);
+    return static_cast<int>(found.size());
+}
+
+int TweenManager::Complete(const TweenId& id) {
+    if (id.IsNone()) return 0;
+    auto found = Matching([&id](const Tween& t) { return t.id() == id; });
+    for (auto& t : found) t->Complete();
+    return static_cast<int>(found.size());
+}
+
+int TweenManager::CompleteTarget(const Object* target) {
+    auto found = Matching([target](const Tween& t) { return t.MatchesTarget(target); });
+    for (auto& t : found) t->Complete();
+    return static_cast<int>(found.size());
+}
+
+bool TweenManager::IsTweening(const TweenId& id) const {
+    return !id.IsNone() && Any([&id](const Tween& t) { return t.id() == id; });
+}
+
+bool TweenManager::IsTweeningTarget(const Object* target) const {
+    return Any([target](const Tween& t) { return t.MatchesTarget(target); });
+}
+
+int TweenManager::ActiveCount() const {
+    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [this](const std::shared_ptr<Tween>& t) {
+        return t->_manager == this && t->_alive;
+    }));
+}
 
 }  // namespace engine

@@ -1,12 +1,63 @@
 #pragma once
-// Placeholder until the tween module lands: the frame loop steps it.
+// Runs every top-level tween; the frame loop steps it once a frame, after
+// Update and the frame waits.
+//
+// A tween made before the tween step of a frame (in Start, Update, a frame
+// wait, or between frames) advances by that frame's whole delta in that
+// step; one made during the step (in a tween callback) or after it (in
+// LateUpdate, OnDestroy) advances from the next frame on. Each step runs
+// over a snapshot of the tweens, so callbacks may start and kill tweens;
+// dead ones are dropped after the pass.
+//
+// Kills and queries by id or target see top-level tweens only: a tween
+// inside a sequence is controlled by its sequence.
+#include <memory>
+#include <vector>
+
+#include "engine/tween/TweenId.h"
+
 namespace engine {
+
+class Object;
+class Tween;
 
 class TweenManager {
 public:
+    TweenManager();
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // Steps every tween: scaled ones by deltaTime, unscaled ones by unscaledDeltaTime.
     void Update(float deltaTime, float unscaledDeltaTime);
-    // Kills every running tween, optionally completing it.
+    // Kills every tween, optionally completing it first.
     void KillAll(bool complete = false);
+    // Each gives how many tweens it reached.
+    int Kill(const TweenId& id, bool complete = false);
+    int KillTarget(const Object* target, bool complete = false);
+    int Complete(const TweenId& id);
+    int CompleteTarget(const Object* target);
+    // Whether a live tween (playing or paused) has this id or target.
+    bool IsTweening(const TweenId& id) const;
+    bool IsTweeningTarget(const Object* target) const;
+    int ActiveCount() const;
+
+    // Starts running a new top-level tween.
+    void Add(const std::shared_ptr<Tween>& tween);
+
+private:
+    friend class Tween;
+    friend class TweenSequence;
+
+    // Drops a tween that died or moved into a sequence.
+    void Release(Tween* tween);
+    template <class Pred>
+    std::vector<std::shared_ptr<Tween>> Matching(Pred pred) const;
+    template <class Pred>
+    bool Any(Pred pred) const;
+
+    std::vector<std::shared_ptr<Tween>> _tweens;
+    int _updating = 0;
 };
 
 }  // namespace engine
