@@ -12,6 +12,7 @@
 #include <cereal/types/string.hpp>
 
 #include "core/saves/BigValueChangeSaveDataEvent.h"
+#include "core/saves/CatalogArchive.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/numbers/BigValue.h"
@@ -80,26 +81,18 @@ public:
 
     template <class Archive>
     void save(Archive& archive) const {
-        archive(cereal::make_size_tag(static_cast<cereal::size_type>(_items.Count())));
-        for (const auto& [id, amount] : _items)
-            archive(static_cast<std::int32_t>(id), amount.SerializedValue());
+        CatalogArchive::Save(archive, _items, [](const BigValue& v) { return v.SerializedValue(); });
     }
 
     // The stored texts are kept as written and read on first use.
     template <class Archive>
     void load(Archive& archive) {
-        cereal::size_type size = 0;
-        archive(cereal::make_size_tag(size));
         _items.Clear();
-        for (cereal::size_type i = 0; i < size; ++i) {
-            std::int32_t id = 0;
-            std::string text;
-            archive(id, text);
+        CatalogArchive::Load<T, std::string>(archive, [this](T id, std::string text) {
             BigValue amount;
             amount.SetSerializedValue(std::move(text));
-            if (!Restore(static_cast<T>(id), std::move(amount)))
-                throw cereal::Exception("Saved catalog holds id " + std::to_string(id) + " twice");
-        }
+            return Restore(id, std::move(amount));
+        });
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <cereal/cereal.hpp>
 
+#include "core/saves/CatalogArchive.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 
@@ -61,23 +62,13 @@ public:
 
     template <class Archive>
     void save(Archive& archive) const {
-        archive(cereal::make_size_tag(static_cast<cereal::size_type>(_items.Count())));
-        for (const auto& [id, value] : _items)
-            archive(static_cast<std::int32_t>(id), value);
+        CatalogArchive::Save(archive, _items, [](auto v) { return v; });
     }
 
     template <class Archive>
     void load(Archive& archive) {
-        cereal::size_type size = 0;
-        archive(cereal::make_size_tag(size));
         _items.Clear();
-        for (cereal::size_type i = 0; i < size; ++i) {
-            std::int32_t id = 0;
-            bool value = false;
-            archive(id, value);
-            if (!Restore(static_cast<T>(id), value))
-                throw cereal::Exception("Saved catalog holds id " + std::to_string(id) + " twice");
-        }
+        CatalogArchive::Load<T, bool>(archive, [this](T id, bool v) { return Restore(id, v); });
     }
 
 private:

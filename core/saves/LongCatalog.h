@@ -8,6 +8,7 @@
 
 #include <cereal/cereal.hpp>
 
+#include "core/saves/CatalogArchive.h"
 #include "core/saves/ChangeSaveDataEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
@@ -64,23 +65,13 @@ public:
 
     template <class Archive>
     void save(Archive& archive) const {
-        archive(cereal::make_size_tag(static_cast<cereal::size_type>(_items.Count())));
-        for (const auto& [id, count] : _items)
-            archive(static_cast<std::int32_t>(id), count);
+        CatalogArchive::Save(archive, _items, [](auto v) { return v; });
     }
 
     template <class Archive>
     void load(Archive& archive) {
-        cereal::size_type size = 0;
-        archive(cereal::make_size_tag(size));
         _items.Clear();
-        for (cereal::size_type i = 0; i < size; ++i) {
-            std::int32_t id = 0;
-            std::int64_t count = 0;
-            archive(id, count);
-            if (!Restore(static_cast<T>(id), count))
-                throw cereal::Exception("Saved catalog holds id " + std::to_string(id) + " twice");
-        }
+        CatalogArchive::Load<T, std::int64_t>(archive, [this](T id, std::int64_t v) { return Restore(id, v); });
     }
 
 private:
