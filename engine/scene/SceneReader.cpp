@@ -212,6 +212,27 @@ void SceneReader::ObjectRef(const std::string& field, std::function<void(GameObj
                      v->get<std::string>(), std::move(assign), _currentObject});
 }
 
+std::size_t SceneReader::ObjectRefs(const std::string& field,
+                                    std::function<void(std::size_t, GameObject*)> assign) {
+    const json* v = Raw(field);
+    if (!v || v->is_null()) return 0;
+    if (!v->is_array()) {
+        Error(field, "must be an array of object paths");
+        return 0;
+    }
+    std::string where = _currentPath + (_currentComponent.empty() ? "" : "' component '" + _currentComponent);
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        std::string entry = field + "[" + std::to_string(i) + "]";
+        if (!(*v)[i].is_string()) {
+            Error(entry, "must be an object path; the entry stays empty");
+            continue;
+        }
+        _refs.push_back({where, entry, (*v)[i].get<std::string>(),
+                         [assign, i](GameObject* g) { assign(i, g); }, _currentObject});
+    }
+    return v->size();
+}
+
 void SceneReader::ResolveReferences(const std::vector<std::shared_ptr<GameObject>>& roots) {
     for (auto& ref : _refs) {
         if (GameObject* target = FindPath(roots, ref.path)) {

@@ -46,6 +46,9 @@ public:
 
     // A reference to an object, set once the whole scene is built.
     void ObjectRef(const std::string& field, std::function<void(GameObject*)> assign);
+    // A list of references ["A/B", "C"]: gives the list's length now, and assign(index,
+    // object) for each entry that names an object once the whole scene is built.
+    std::size_t ObjectRefs(const std::string& field, std::function<void(std::size_t, GameObject*)> assign);
     template <class T>
     void ComponentRef(const std::string& field, Ref<T>& target) {
         ObjectRef(field, [&target](GameObject* g) { target = Ref<T>(g->GetComponent<T>()); });

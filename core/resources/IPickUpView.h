@@ -1,0 +1,21 @@
+#pragma once
+// The look of a pick-up on the ground.
+#include "engine/core/Vector3.h"
+
+namespace zorez::player {
+class BagSizeController;
+}
+
+namespace zorez::resources {
+
+class IPickUpView {
+public:
+    virtual ~IPickUpView() = default;
+    virtual void SetPosition(engine::Vector3 position) = 0;
+    virtual engine::Vector3 GetPosition() const = 0;
+    virtual void OnTimeOut() = 0;
+    // Starts the jump into the bag, not waiting for it.
+    virtual void OnPickUp(player::BagSizeController& bag) = 0;
+};
+
+}  // namespace zorez::resources

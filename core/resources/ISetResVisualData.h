@@ -1,0 +1,14 @@
+#pragma once
+// Receives the resources' visual data after construction.
+#include "core/game/ISetService.h"
+
+namespace zorez::resources {
+
+class ResVisualData;
+
+class ISetResVisualData : public virtual game::ISetService {
+public:
+    virtual void SetService(ResVisualData& data) = 0;
+};
+
+}  // namespace zorez::resources

@@ -1,0 +1,18 @@
+#pragma once
+// The player's upgradable parameters.
+#include <cstdint>
+#include <string>
+
+namespace zorez::player {
+
+enum class PlayerParameterId : std::int32_t {
+    Hp = 0,
+    Speed = 1,
+    BagSize = 2,
+    Damage = 3,
+};
+
+// The member name, or the number for a value without a member.
+std::string ToString(PlayerParameterId id);
+
+}  // namespace zorez::player

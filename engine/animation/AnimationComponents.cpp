@@ -1,0 +1,14 @@
+#include "engine/animation/AnimationComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/HeadLook.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterAnimationComponents() {
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<HeadLook>("HeadLook");
+}
+
+}  // namespace engine

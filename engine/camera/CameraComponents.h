@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Lets scene descriptions name Camera, CameraTargetGroup and FollowCamera.
+void RegisterCameraComponents();
+
+}  // namespace engine

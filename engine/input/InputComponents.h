@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Lets scene descriptions name the Joystick.
+void RegisterInputComponents();
+
+}  // namespace engine

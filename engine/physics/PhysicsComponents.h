@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Lets scene descriptions name Rigidbody and Collider.
+void RegisterPhysicsComponents();
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+namespace zorez {
+
+// Lets scene descriptions name LocalizedText and LocalizedDropdown.
+void RegisterLocalizationComponents();
+
+}  // namespace zorez
