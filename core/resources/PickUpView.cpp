@@ -24,7 +24,7 @@ void PickUpView::OnTimeOut() {
     if (IsAlive()) gameObject()->SetActive(false);
 }
 
-void PickUpView::OnPickUp(player::BagSizeController& bag) {
+void PickUpView::OnPickUp(zorez::player::BagSizeController& bag) {
     if (!IsAlive()) return;
     engine::Forget(JumpInto(bag.Transform()));
 }

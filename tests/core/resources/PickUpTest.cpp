@@ -66,7 +66,9 @@ TEST_F(PickUpTest, APickUpIsTakenOnlyWhole) {
     Drop(PickUpId::Res1_5, {1.f, 0.f, 0.f});
     Drop(PickUpId::Res2_1, {0.f, 1.f, 0.f});
     StartCollector(2.f);
-    EXPECT_EQ(taken, std::vector<std::string>{"Res2_1"}) << "the first pass runs at once";
+    EXPECT_TRUE(taken.empty()) << "the first pass ran at once, before the range was set";
+    Seconds(0.5f);
+    EXPECT_EQ(taken, std::vector<std::string>{"Res2_1"});
     EXPECT_EQ(bag.Count(ResId::Res_2), 1);
     ASSERT_EQ(factory.PickUps().size(), 1u);
 
@@ -121,6 +123,15 @@ TEST_F(PickUpTest, APickUpNobodyCanTakeTimesOutOnceAfterThirtySeconds) {
     bag.SetSize(10);
     Seconds(5.f);
     EXPECT_TRUE(taken.empty());
+}
+
+TEST_F(PickUpTest, BeforeTheRangeIsSetOnlyAPickUpAtThePlayersFeetIsTaken) {
+    Drop(PickUpId::Res2_1, {0.1f, 0.f, 0.f});
+    Drop(PickUpId::Res2_1, {});
+    StartCollector(0.f);
+    EXPECT_EQ(bag.Count(ResId::Res_2), 1) << "the first pass runs at once";
+    ASSERT_EQ(factory.PickUps().size(), 1u);
+    EXPECT_FLOAT_EQ(factory.PickUps()[0]->Position().x, 0.1f);
 }
 
 TEST_F(PickUpTest, StoppedGameTimeStopsCollectingAndTimingOut) {
@@ -182,6 +193,7 @@ TEST_F(PooledPickUpTest, APooledViewShowsTheDropAndJumpsIntoTheBag) {
     EXPECT_FLOAT_EQ(view->GetPosition().x, 1.f);
 
     StartCollector(2.f);
+    Seconds(0.5f);
     EXPECT_EQ(taken, std::vector<std::string>{"Res2_1"});
     EXPECT_EQ(view->transform()->parent(), bagObject->transform());
     Seconds(1.f);
