@@ -45,7 +45,9 @@ void EmojiEffect::Deserialize(engine::SceneReader& reader) {
                                                                {"Sleepy", EmojiType::Sleepy},
                                                                {"Angry", EmojiType::Angry},
                                                                {"Sad", EmojiType::Sad}};
-    for (const auto& [name, list] : frames->items()) {
+    for (const auto& item : frames->items()) {
+        const std::string name = item.key();
+        const auto& list = item.value();
         const std::string field = "emojiFrames." + name;
         const auto* match = std::find_if(std::begin(kNames), std::end(kNames),
                                          [&name](const auto& entry) { return name == entry.first; });
