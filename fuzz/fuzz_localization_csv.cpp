@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Log::SetConsoleEnabled(false);
     std::string text(reinterpret_cast<const char*>(data), size);
 
-
     LocalizationManager::Reset();
     LocalizationManager::SetDeviceLanguage(engine::SystemLanguage::English);
     LocalizationManager::Read(std::vector<engine::TextResource>{{"fuzz", text}});
     for (const auto& [language, table] : LocalizationManager::Dictionary()) {
         engine::SystemLanguage parsed;
-        if (engine::Parse(language, parsed)) LocalizationManager::SetLanguage(parsed);
+        if (engine::Parse(language, parsed))
+            LocalizationManager::SetLanguage(parsed);
         for (const auto& [key, value] : table) {
             (void)LocalizationManager::Localize(key);
             (void)LocalizationManager::Localize(key, {"0", "1"});

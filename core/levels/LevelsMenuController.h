@@ -3,6 +3,8 @@
 // shows the next island's price, its buy button is interactable while the price
 // can be paid, and a purchase opens the next island's scene.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/levels/ILevelsUIView.h"
 #include "core/levels/LevelsService.h"

@@ -9,14 +9,18 @@
 
 namespace zorez::localization {
 
-void LanguageButton::Awake() { _button = engine::Ref<engine::Button>(GetComponent<engine::Button>()); }
+void LanguageButton::Awake() {
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+}
 
 void LanguageButton::OnEnable() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &LanguageButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &LanguageButton::OnClick);
 }
 
 void LanguageButton::OnDisable() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &LanguageButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &LanguageButton::OnClick);
 }
 
 void LanguageButton::OnClick() {
@@ -27,12 +31,15 @@ void LanguageButton::OnClick() {
     }
     auto at = std::find(languages.begin(), languages.end(), LocalizationManager::Language());
     std::size_t next = at == languages.end() ? 0 : static_cast<std::size_t>(at - languages.begin()) + 1;
-    if (next >= languages.size()) next = 0;
+    if (next >= languages.size())
+        next = 0;
     engine::SystemLanguage language = languages[next];
     LocalizationManager::SetLanguage(language);
     data::DataManager::Settings()->SetLanguage(language);
 }
 
-void LanguageButton::OnCloned(const engine::CloneMap& map) { _button = map.Remap(_button); }
+void LanguageButton::OnCloned(const engine::CloneMap& map) {
+    _button = map.Remap(_button);
+}
 
 }  // namespace zorez::localization

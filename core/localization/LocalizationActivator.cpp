@@ -12,13 +12,15 @@ using engine::SystemLanguage;
 
 bool ReadLanguage(engine::SceneReader& reader, const std::string& field, const nlohmann::json& value,
                   SystemLanguage& out) {
-    if (value.is_string() && engine::Parse(value.get<std::string>(), out)) return true;
+    if (value.is_string() && engine::Parse(value.get<std::string>(), out))
+        return true;
     reader.Error(field, "'" + value.dump() + "' is not a language name");
     return false;
 }
 }  // namespace
 
-void LocalizationActivator::Configure(std::vector<SystemLanguage> enabledLanguages, SystemLanguage defaultLanguage,
+void LocalizationActivator::Configure(std::vector<SystemLanguage> enabledLanguages,
+                                      SystemLanguage defaultLanguage,
                                       LocalizationManager::FontsToChange fontsToChange) {
     _enabledLanguages = std::move(enabledLanguages);
     _defaultLanguage = defaultLanguage;
@@ -50,10 +52,12 @@ void LocalizationActivator::Deserialize(engine::SceneReader& reader) {
             _enabledLanguages.clear();
             SystemLanguage language;
             for (const auto& name : *list)
-                if (ReadLanguage(reader, "_enabledLanguages", name, language)) _enabledLanguages.push_back(language);
+                if (ReadLanguage(reader, "_enabledLanguages", name, language))
+                    _enabledLanguages.push_back(language);
         }
     }
-    if (const auto* name = reader.Raw("_defaultLanguage")) ReadLanguage(reader, "_defaultLanguage", *name, _defaultLanguage);
+    if (const auto* name = reader.Raw("_defaultLanguage"))
+        ReadLanguage(reader, "_defaultLanguage", *name, _defaultLanguage);
     if (const auto* fonts = reader.Raw("_fontsToChange")) {
         if (!fonts->is_object()) {
             reader.Error("_fontsToChange", "must map language names to lists of {FontToChange, NewFont}");
@@ -62,11 +66,13 @@ void LocalizationActivator::Deserialize(engine::SceneReader& reader) {
         _fontsToChange.Clear();
         for (const auto& [languageName, assets] : fonts->items()) {
             SystemLanguage language;
-            if (!ReadLanguage(reader, "_fontsToChange", languageName, language)) continue;
+            if (!ReadLanguage(reader, "_fontsToChange", languageName, language))
+                continue;
             std::vector<LocalizationManager::AssetToChange> list;
             if (assets.is_array()) {
                 for (const auto& a : assets) {
-                    if (!a.is_object()) continue;
+                    if (!a.is_object())
+                        continue;
                     list.push_back({engine::Font::Named(a.value("FontToChange", std::string())),
                                     engine::Font::Named(a.value("NewFont", std::string()))});
                 }

@@ -14,7 +14,8 @@ namespace zorez::localization {
 
 class LocalizationActivator : public engine::ComponentOf<LocalizationActivator> {
 public:
-    void Configure(std::vector<engine::SystemLanguage> enabledLanguages, engine::SystemLanguage defaultLanguage,
+    void Configure(std::vector<engine::SystemLanguage> enabledLanguages,
+                   engine::SystemLanguage defaultLanguage,
                    LocalizationManager::FontsToChange fontsToChange = {});
 
     void Deserialize(engine::SceneReader& reader) override;

@@ -13,23 +13,30 @@ using saves::QualityId;
 
 std::string QualityMenu::NameOf(QualityId quality) {
     switch (quality) {
-        case QualityId::Low: return "Low";
-        case QualityId::Medium: return "Medium";
-        case QualityId::High: return "High";
-        case QualityId::Menu: return "Menu";
+        case QualityId::Low:
+            return "Low";
+        case QualityId::Medium:
+            return "Medium";
+        case QualityId::High:
+            return "High";
+        case QualityId::Menu:
+            return "Menu";
     }
     return std::to_string(static_cast<int>(quality));
 }
 
-void QualityMenu::SetParts(engine::Button* nextButton, engine::Button* previousButton, engine::Text* qualityText) {
+void QualityMenu::SetParts(engine::Button* nextButton, engine::Button* previousButton,
+                           engine::Text* qualityText) {
     _nextButton = engine::Ref<engine::Button>(nextButton);
     _previousButton = engine::Ref<engine::Button>(previousButton);
     _qualityText = engine::Ref<engine::Text>(qualityText);
 }
 
 void QualityMenu::OnEnable() {
-    if (engine::Button* b = _nextButton.get()) b->onClick().Add(this, &QualityMenu::OnNext);
-    if (engine::Button* b = _previousButton.get()) b->onClick().Add(this, &QualityMenu::OnPrevious);
+    if (engine::Button* b = _nextButton.get())
+        b->onClick().Add(this, &QualityMenu::OnNext);
+    if (engine::Button* b = _previousButton.get())
+        b->onClick().Add(this, &QualityMenu::OnPrevious);
     LocalizationManager::LocalizationChanged().Add(this, &QualityMenu::UpdateText);
     _qualityId = data::DataManager::Settings()->QualityId();
     UpdateText();
@@ -37,19 +44,24 @@ void QualityMenu::OnEnable() {
 }
 
 void QualityMenu::OnDisable() {
-    if (engine::Button* b = _nextButton.get()) b->onClick().Remove(this, &QualityMenu::OnNext);
-    if (engine::Button* b = _previousButton.get()) b->onClick().Remove(this, &QualityMenu::OnPrevious);
+    if (engine::Button* b = _nextButton.get())
+        b->onClick().Remove(this, &QualityMenu::OnNext);
+    if (engine::Button* b = _previousButton.get())
+        b->onClick().Remove(this, &QualityMenu::OnPrevious);
     LocalizationManager::LocalizationChanged().Remove(this, &QualityMenu::UpdateText);
 }
 
 void QualityMenu::UpdateText() {
-    if (engine::Text* t = _qualityText.get()) t->SetText(LocalizationManager::Localize(_qualityKey + NameOf(_qualityId)));
+    if (engine::Text* t = _qualityText.get())
+        t->SetText(LocalizationManager::Localize(_qualityKey + NameOf(_qualityId)));
 }
 
 void QualityMenu::UpdateButtonsState() {
     int id = static_cast<int>(_qualityId);
-    if (engine::Button* b = _nextButton.get()) b->SetInteractable(id < static_cast<int>(QualityId::High));
-    if (engine::Button* b = _previousButton.get()) b->SetInteractable(id > static_cast<int>(QualityId::Low));
+    if (engine::Button* b = _nextButton.get())
+        b->SetInteractable(id < static_cast<int>(QualityId::High));
+    if (engine::Button* b = _previousButton.get())
+        b->SetInteractable(id > static_cast<int>(QualityId::Low));
 }
 
 void QualityMenu::OnNext() {

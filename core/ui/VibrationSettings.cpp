@@ -14,33 +14,44 @@ void VibrationSettings::SetButtons(engine::Button* onButton, engine::Button* off
 }
 
 void VibrationSettings::OnEnable() {
-    if (engine::Button* b = _onButton.get()) b->onClick().Add(this, &VibrationSettings::OnOnButtonClick);
-    if (engine::Button* b = _offButton.get()) b->onClick().Add(this, &VibrationSettings::OnOffButtonClick);
+    if (engine::Button* b = _onButton.get())
+        b->onClick().Add(this, &VibrationSettings::OnOnButtonClick);
+    if (engine::Button* b = _offButton.get())
+        b->onClick().Add(this, &VibrationSettings::OnOffButtonClick);
 }
 
 void VibrationSettings::OnDisable() {
-    if (engine::Button* b = _onButton.get()) b->onClick().Remove(this, &VibrationSettings::OnOnButtonClick);
-    if (engine::Button* b = _offButton.get()) b->onClick().Remove(this, &VibrationSettings::OnOffButtonClick);
+    if (engine::Button* b = _onButton.get())
+        b->onClick().Remove(this, &VibrationSettings::OnOnButtonClick);
+    if (engine::Button* b = _offButton.get())
+        b->onClick().Remove(this, &VibrationSettings::OnOffButtonClick);
 }
 
-void VibrationSettings::Start() { UpdateButtons(data::DataManager::Settings()->Vibration()); }
+void VibrationSettings::Start() {
+    UpdateButtons(data::DataManager::Settings()->Vibration());
+}
 
 void VibrationSettings::OnOnButtonClick() {
     SetVibration(true);
     engine::Haptics::Vibrate();
 }
 
-void VibrationSettings::OnOffButtonClick() { SetVibration(false); }
+void VibrationSettings::OnOffButtonClick() {
+    SetVibration(false);
+}
 
 void VibrationSettings::SetVibration(bool isVibration) {
-    if (auto* sound = sound::SoundManager::Instance()) sound->PlaySound(sound::SoundType::ButtonClick);
+    if (auto* sound = sound::SoundManager::Instance())
+        sound->PlaySound(sound::SoundType::ButtonClick);
     data::DataManager::Settings()->SetVibration(isVibration);
     UpdateButtons(isVibration);
 }
 
 void VibrationSettings::UpdateButtons(bool isVibration) {
-    if (engine::Button* b = _onButton.get()) b->SetInteractable(!isVibration);
-    if (engine::Button* b = _offButton.get()) b->SetInteractable(isVibration);
+    if (engine::Button* b = _onButton.get())
+        b->SetInteractable(!isVibration);
+    if (engine::Button* b = _offButton.get())
+        b->SetInteractable(isVibration);
 }
 
 void VibrationSettings::Deserialize(engine::SceneReader& reader) {

@@ -15,24 +15,35 @@ constexpr float kMinDepth = 1e-6f;
 
 Camera* Camera::main() {
     Engine* e = Engine::TryCurrent();
-    if (!e) return nullptr;
+    if (!e)
+        return nullptr;
     for (Camera* c : e->FindObjectsByType<Camera>())
-        if (c->enabled() && c->isMain()) return c;
+        if (c->enabled() && c->isMain())
+            return c;
     return nullptr;
 }
 
 Camera* Camera::MainOrFirst() {
-    if (Camera* m = main()) return m;
+    if (Camera* m = main())
+        return m;
     Engine* e = Engine::TryCurrent();
-    if (!e) return nullptr;
+    if (!e)
+        return nullptr;
     for (Camera* c : e->FindObjectsByType<Camera>())
-        if (c->enabled()) return c;
+        if (c->enabled())
+            return c;
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 float Camera::HalfHeight() const {
     return _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * kDegToRad);
@@ -40,11 +51,13 @@ float Camera::HalfHeight() const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Transform* t = transform();
-    if (!t) return {};
+    if (!t)
+        return {};
     Vector3 local = t->rotation().Inverse() * (world - t->position());
     float h = HalfHeight();
     float w = h * aspect();
-    if (_orthographic) return {0.5f + local.x / w * 0.5f, 0.5f + local.y / h * 0.5f, local.z};
+    if (_orthographic)
+        return {0.5f + local.x / w * 0.5f, 0.5f + local.y / h * 0.5f, local.z};
     float z = std::fabs(local.z) < kMinDepth ? (local.z < 0.f ? -kMinDepth : kMinDepth) : local.z;
     return {0.5f + local.x / (z * w) * 0.5f, 0.5f + local.y / (z * h) * 0.5f, local.z};
 }
@@ -56,7 +69,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     Transform* t = transform();
-    if (!t) return {};
+    if (!t)
+        return {};
     float h = HalfHeight();
     float w = h * aspect();
     float sx = (viewport.x - 0.5f) * 2.f;
@@ -73,9 +87,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     Transform* t = transform();
-    if (!t) return Ray({}, Vector3::Forward());
+    if (!t)
+        return Ray({}, Vector3::Forward());
     Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, _near});
-    if (_orthographic) return Ray(nearPoint, t->forward());
+    if (_orthographic)
+        return Ray(nearPoint, t->forward());
     return Ray(nearPoint, nearPoint - t->position());
 }
 
@@ -114,9 +130,11 @@ std::array<Camera::Plane, 6> Camera::ViewPlanes() const {
 bool Camera::IsInViewVolume(const Bounds& bounds) const {
     for (const Plane& p : ViewPlanes()) {
         Vector3 e = bounds.extents;
-        Vector3 farthest = bounds.center + Vector3{p.normal.x >= 0.f ? e.x : -e.x, p.normal.y >= 0.f ? e.y : -e.y,
-                                                   p.normal.z >= 0.f ? e.z : -e.z};
-        if (Vector3::Dot(p.normal, farthest) + p.distance < 0.f) return false;
+        Vector3 farthest =
+            bounds.center + Vector3{p.normal.x >= 0.f ? e.x : -e.x, p.normal.y >= 0.f ? e.y : -e.y,
+                                    p.normal.z >= 0.f ? e.z : -e.z};
+        if (Vector3::Dot(p.normal, farthest) + p.distance < 0.f)
+            return false;
     }
     return true;
 }

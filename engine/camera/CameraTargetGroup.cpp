@@ -13,7 +13,8 @@ void CameraTargetGroup::Prune() {
 }
 
 void CameraTargetGroup::AddMember(Transform* target, float weight, float radius) {
-    if (!engine::IsAlive(target)) return;
+    if (!engine::IsAlive(target))
+        return;
     Prune();
     if (int at = FindMember(target); at >= 0) {
         _members[static_cast<std::size_t>(at)].weight = weight;
@@ -25,19 +26,23 @@ void CameraTargetGroup::AddMember(Transform* target, float weight, float radius)
 
 void CameraTargetGroup::RemoveMember(Transform* target) {
     Prune();
-    if (int at = FindMember(target); at >= 0) _members.erase(_members.begin() + at);
+    if (int at = FindMember(target); at >= 0)
+        _members.erase(_members.begin() + at);
 }
 
 int CameraTargetGroup::FindMember(Transform* target) const {
-    if (target == nullptr) return -1;
+    if (target == nullptr)
+        return -1;
     for (std::size_t i = 0; i < _members.size(); ++i)
-        if (_members[i].target.get() == target) return static_cast<int>(i);
+        if (_members[i].target.get() == target)
+            return static_cast<int>(i);
     return -1;
 }
 
 int CameraTargetGroup::memberCount() const {
-    return static_cast<int>(std::count_if(_members.begin(), _members.end(),
-                                          [](const CameraTargetMember& m) { return static_cast<bool>(m.target); }));
+    return static_cast<int>(std::count_if(_members.begin(), _members.end(), [](const CameraTargetMember& m) {
+        return static_cast<bool>(m.target);
+    }));
 }
 
 bool CameraTargetGroup::IsEmpty() const {
@@ -50,11 +55,13 @@ Vector3 CameraTargetGroup::Center() const {
     float weights = 0.f;
     for (const auto& m : _members) {
         Transform* t = m.target.get();
-        if (!t || m.weight <= 0.f) continue;
+        if (!t || m.weight <= 0.f)
+            continue;
         sum += t->position() * m.weight;
         weights += m.weight;
     }
-    if (weights <= 0.f) return transform() ? transform()->position() : Vector3::Zero();
+    if (weights <= 0.f)
+        return transform() ? transform()->position() : Vector3::Zero();
     return sum / weights;
 }
 
@@ -63,7 +70,8 @@ Bounds CameraTargetGroup::BoundingBox() const {
     Bounds box;
     for (const auto& m : _members) {
         Transform* t = m.target.get();
-        if (!t || m.weight <= 0.f) continue;
+        if (!t || m.weight <= 0.f)
+            continue;
         Vector3 r{m.radius, m.radius, m.radius};
         Vector3 p = t->position();
         if (!any) {
@@ -74,12 +82,14 @@ Bounds CameraTargetGroup::BoundingBox() const {
             box.Encapsulate(p + r);
         }
     }
-    if (!any) return Bounds(Center(), Vector3::Zero());
+    if (!any)
+        return Bounds(Center(), Vector3::Zero());
     return box;
 }
 
 void CameraTargetGroup::OnCloned(const CloneMap& map) {
-    for (auto& m : _members) m.target = map.Remap(m.target);
+    for (auto& m : _members)
+        m.target = map.Remap(m.target);
 }
 
 }  // namespace engine

@@ -11,12 +11,17 @@ std::optional<ScreenRect>& SafeAreaOverride() {
 }  // namespace
 
 ScreenRect Screen::safeArea() {
-    if (SafeAreaOverride()) return *SafeAreaOverride();
+    if (SafeAreaOverride())
+        return *SafeAreaOverride();
     return {0.f, 0.f, static_cast<float>(width()), static_cast<float>(height())};
 }
 
-void Screen::SetSafeArea(ScreenRect area) { SafeAreaOverride() = area; }
+void Screen::SetSafeArea(ScreenRect area) {
+    SafeAreaOverride() = area;
+}
 
-void Screen::ResetSafeArea() { SafeAreaOverride().reset(); }
+void Screen::ResetSafeArea() {
+    SafeAreaOverride().reset();
+}
 
 }  // namespace engine

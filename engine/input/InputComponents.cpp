@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterInputComponents() { ComponentRegistry::Register<Joystick>("Joystick"); }
+void RegisterInputComponents() {
+    ComponentRegistry::Register<Joystick>("Joystick");
+}
 
 }  // namespace engine

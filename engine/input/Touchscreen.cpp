@@ -26,7 +26,9 @@ int CurrentFrame() {
     return e ? e->frameCount() : 0;
 }
 
-bool IsOver(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool IsOver(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 
 // Brings every finger to what the frame sees.
 void Advance(int frame) {
@@ -47,20 +49,23 @@ void Advance(int frame) {
             }
         }
     }
-    fingers.erase(std::remove_if(fingers.begin(), fingers.end(), [](const Finger& f) { return !f.shown && !f.pending; }),
+    fingers.erase(std::remove_if(fingers.begin(), fingers.end(),
+                                 [](const Finger& f) { return !f.shown && !f.pending; }),
                   fingers.end());
 }
 
 Finger* Find(int id) {
     for (auto& f : Fingers())
-        if (f.id == id) return &f;
+        if (f.id == id)
+            return &f;
     return nullptr;
 }
 
 // The state the finger will show next frame, to change.
 Touch* Next(Finger& f, int frame) {
     if (!f.pending) {
-        if (!f.shown) return nullptr;
+        if (!f.shown)
+            return nullptr;
         f.pending = f.shown;
         f.pending->deltaPosition = Vector2::Zero();
         f.pending->phase = TouchPhase::Stationary;
@@ -76,15 +81,19 @@ std::vector<Touch> Touchscreen::touches() {
     Advance(frame);
     std::vector<Touch> out;
     for (const auto& f : Fingers())
-        if (f.shown) out.push_back(*f.shown);
+        if (f.shown)
+            out.push_back(*f.shown);
     return out;
 }
 
-int Touchscreen::touchCount() { return static_cast<int>(touches().size()); }
+int Touchscreen::touchCount() {
+    return static_cast<int>(touches().size());
+}
 
 Touch Touchscreen::GetTouch(int index) {
     auto all = touches();
-    if (index < 0 || index >= static_cast<int>(all.size())) return {};
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        return {};
     return all[static_cast<std::size_t>(index)];
 }
 
@@ -94,7 +103,8 @@ void Touchscreen::Begin(int fingerId, Vector2 position) {
     Finger* f = Find(fingerId);
     if (f) {
         const Touch* latest = f->pending ? &*f->pending : f->shown ? &*f->shown : nullptr;
-        if (latest && !IsOver(latest->phase)) return;
+        if (latest && !IsOver(latest->phase))
+            return;
     } else {
         Fingers().push_back(Finger{fingerId, std::nullopt, 0, std::nullopt, 0});
         f = &Fingers().back();
@@ -107,24 +117,31 @@ void Touchscreen::Move(int fingerId, Vector2 delta) {
     int frame = CurrentFrame();
     Advance(frame);
     Finger* f = Find(fingerId);
-    if (!f) return;
+    if (!f)
+        return;
     Touch* next = Next(*f, frame);
-    if (!next || IsOver(next->phase)) return;
+    if (!next || IsOver(next->phase))
+        return;
     next->position += delta;
     next->deltaPosition += delta;
-    if (next->phase != TouchPhase::Began) next->phase = TouchPhase::Moved;
+    if (next->phase != TouchPhase::Began)
+        next->phase = TouchPhase::Moved;
 }
 
 void Touchscreen::End(int fingerId) {
     int frame = CurrentFrame();
     Advance(frame);
     Finger* f = Find(fingerId);
-    if (!f) return;
+    if (!f)
+        return;
     Touch* next = Next(*f, frame);
-    if (!next || IsOver(next->phase)) return;
+    if (!next || IsOver(next->phase))
+        return;
     next->phase = TouchPhase::Ended;
 }
 
-void Touchscreen::Clear() { Fingers().clear(); }
+void Touchscreen::Clear() {
+    Fingers().clear();
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void Rigidbody::Deserialize(SceneReader& reader) { _isKinematic = reader.Bool("isKinematic", _isKinematic); }
+void Rigidbody::Deserialize(SceneReader& reader) {
+    _isKinematic = reader.Bool("isKinematic", _isKinematic);
+}
 
 }  // namespace engine

@@ -6,14 +6,18 @@
 
 namespace engine {
 
-void Button::Press() { PointerInput::Tap(gameObject()); }
+void Button::Press() {
+    PointerInput::Tap(gameObject());
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable() && _onClick.HasListeners()) _onClick.Invoke();
+    if (IsInteractable() && _onClick.HasListeners())
+        _onClick.Invoke();
 }
 
 Task<> Button::OnClickAsync(CancellationToken token) {
-    if (token.IsCancellationRequested() || !IsAlive()) return Task<>::FromCanceled();
+    if (token.IsCancellationRequested() || !IsAlive())
+        return Task<>::FromCanceled();
     struct Pending {
         TaskCompletionSource<> source;
         Ref<Button> button;
@@ -24,7 +28,8 @@ Task<> Button::OnClickAsync(CancellationToken token) {
         void Finish(bool clicked) {
             byToken.Dispose();
             byDestroy.Dispose();
-            if (Button* b = button.get()) b->_onClick.Remove(listener);
+            if (Button* b = button.get())
+                b->_onClick.Remove(listener);
             if (clicked)
                 source.TrySetResult();
             else
@@ -38,7 +43,8 @@ Task<> Button::OnClickAsync(CancellationToken token) {
     // The cancellation callbacks hold the wait too, so it ends even when someone clears the listeners.
     auto cancel = [pending] { pending->Finish(false); };
     pending->byDestroy = GetCancellationTokenOnDestroy().Register(cancel);
-    if (!task.IsCompleted()) pending->byToken = token.Register(cancel);
+    if (!task.IsCompleted())
+        pending->byToken = token.Register(cancel);
     return task;
 }
 

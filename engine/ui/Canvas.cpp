@@ -6,7 +6,8 @@ namespace engine {
 
 void Canvas::FitScreen() {
     RectTransform* r = RectTransform::Of(gameObject());
-    if (!r) return;
+    if (!r)
+        return;
     r->SetAnchorMin(Vector2::Zero());
     r->SetAnchorMax(Vector2::One());
     r->SetPivot({0.5f, 0.5f});

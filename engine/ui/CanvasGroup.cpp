@@ -11,17 +11,22 @@ bool AllGroups(const GameObject* object, F&& allows) {
     for (const GameObject* g = object; g; g = g->parent()) {
         bool stop = false;
         for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!allows(*group)) return false;
+            if (!group->enabled())
+                continue;
+            if (!allows(*group))
+                return false;
             stop = stop || group->ignoreParentGroups();
         }
-        if (stop) break;
+        if (stop)
+            break;
     }
     return true;
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float a) { _alpha = std::clamp(a, 0.f, 1.f); }
+void CanvasGroup::SetAlpha(float a) {
+    _alpha = std::clamp(a, 0.f, 1.f);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     return AllGroups(object, [](const CanvasGroup& g) { return g.interactable(); });

@@ -14,12 +14,14 @@ void Dropdown::Set(int index, bool notify) {
     bool changed = next != _value;
     _value = next;
     RefreshShownValue();
-    if (changed && notify && _onValueChanged.HasListeners()) _onValueChanged.Invoke(_value);
+    if (changed && notify && _onValueChanged.HasListeners())
+        _onValueChanged.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {
     Text* caption = _captionText.get();
-    if (!caption) return;
+    if (!caption)
+        return;
     if (_value >= 0 && _value < static_cast<int>(_options.size()))
         caption->SetText(_options[static_cast<std::size_t>(_value)].text);
     else
@@ -29,7 +31,8 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Choose(int index) {
     auto keep = SharedFrom(this);
     PointerInput::Tap(gameObject());
-    if (IsInteractable()) SetValue(index);
+    if (IsInteractable())
+        SetValue(index);
 }
 
 void Dropdown::Deserialize(SceneReader& reader) {
@@ -51,6 +54,8 @@ void Dropdown::Deserialize(SceneReader& reader) {
     reader.ComponentRef("captionText", _captionText);
 }
 
-void Dropdown::OnCloned(const CloneMap& map) { _captionText = map.Remap(_captionText); }
+void Dropdown::OnCloned(const CloneMap& map) {
+    _captionText = map.Remap(_captionText);
+}
 
 }  // namespace engine

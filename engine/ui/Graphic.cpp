@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void Graphic::Deserialize(SceneReader& reader) { _color = UiFields::ColorOf(reader, "color", _color); }
+void Graphic::Deserialize(SceneReader& reader) {
+    _color = UiFields::ColorOf(reader, "color", _color);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.f, 1.f); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::clamp(amount, 0.f, 1.f);
+}
 
 void Image::Deserialize(SceneReader& reader) {
     Graphic::Deserialize(reader);

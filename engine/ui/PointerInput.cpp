@@ -22,7 +22,8 @@ PointerEventData DataFor(GameObject* target) {
 
 template <class Handler, class Call>
 bool Dispatch(GameObject* target, PointerEventData data, Call call) {
-    if (!engine::IsAlive(target) || !target->activeInHierarchy() || !CanvasGroup::AllowsPointer(target)) return false;
+    if (!engine::IsAlive(target) || !target->activeInHierarchy() || !CanvasGroup::AllowsPointer(target))
+        return false;
     data.target = target;
     for (GameObject* g = target; g; g = g->parent()) {
         // A handler may change the object's components: keep them alive and go over a copy.
@@ -30,30 +31,38 @@ bool Dispatch(GameObject* target, PointerEventData data, Call call) {
         bool handled = false;
         for (const auto& c : components) {
             auto* handler = dynamic_cast<Handler*>(c.get());
-            if (!handler || !c->isActiveAndEnabled()) continue;
+            if (!handler || !c->isActiveAndEnabled())
+                continue;
             handled = true;
             call(*handler, data);
         }
-        if (handled) return true;
+        if (handled)
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool PointerInput::Down(GameObject* target) { return Down(target, DataFor(target)); }
+bool PointerInput::Down(GameObject* target) {
+    return Down(target, DataFor(target));
+}
 bool PointerInput::Down(GameObject* target, PointerEventData data) {
-    return Dispatch<IPointerDownHandler>(target, data,
-                                         [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
+    return Dispatch<IPointerDownHandler>(
+        target, data, [](IPointerDownHandler& h, const PointerEventData& d) { h.OnPointerDown(d); });
 }
 
-bool PointerInput::Up(GameObject* target) { return Up(target, DataFor(target)); }
+bool PointerInput::Up(GameObject* target) {
+    return Up(target, DataFor(target));
+}
 bool PointerInput::Up(GameObject* target, PointerEventData data) {
-    return Dispatch<IPointerUpHandler>(target, data,
-                                       [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
+    return Dispatch<IPointerUpHandler>(
+        target, data, [](IPointerUpHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
 }
 
-bool PointerInput::Click(GameObject* target) { return Click(target, DataFor(target)); }
+bool PointerInput::Click(GameObject* target) {
+    return Click(target, DataFor(target));
+}
 bool PointerInput::Click(GameObject* target, PointerEventData data) {
     return Dispatch<IPointerClickHandler>(
         target, data, [](IPointerClickHandler& h, const PointerEventData& d) { h.OnPointerClick(d); });

@@ -7,13 +7,19 @@
 
 namespace engine {
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 }  // namespace
 
 RectTransform* RectTransform::Of(GameObject* object) {
-    if (object == nullptr) return nullptr;
-    if (auto* r = object->GetComponent<RectTransform>()) return r;
+    if (object == nullptr)
+        return nullptr;
+    if (auto* r = object->GetComponent<RectTransform>())
+        return r;
     return object->AddComponent<RectTransform>();
 }
 
@@ -23,7 +29,8 @@ RectTransform* RectTransform::parentRectTransform() const {
 }
 
 UiRect RectTransform::parentRect() const {
-    if (RectTransform* p = parentRectTransform()) return p->rect();
+    if (RectTransform* p = parentRectTransform())
+        return p->rect();
     return {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -46,12 +53,15 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Transform* t = transform();
-    if (!t) return;
+    if (!t)
+        return;
     Vector2 at = AnchorReference() + v;
     t->SetLocalPosition({at.x, at.y, t->localPosition().z});
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(_sizeDelta, _pivot); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(_sizeDelta, Vector2::One() - _pivot);
@@ -90,7 +100,8 @@ Vector3 RectTransform::position() const {
 }
 
 void RectTransform::SetPosition(Vector3 world) {
-    if (Transform* t = transform()) t->SetPosition(world);
+    if (Transform* t = transform())
+        t->SetPosition(world);
 }
 
 void RectTransform::Awake() {

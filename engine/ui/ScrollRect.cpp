@@ -8,9 +8,11 @@ namespace engine {
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     Vector2 next{std::clamp(p.x, 0.f, 1.f), std::clamp(p.y, 0.f, 1.f)};
-    if (next == _position) return;
+    if (next == _position)
+        return;
     _position = next;
-    if (_onValueChanged.HasListeners()) _onValueChanged.Invoke(_position);
+    if (_onValueChanged.HasListeners())
+        _onValueChanged.Invoke(_position);
 }
 
 void ScrollRect::Deserialize(SceneReader& reader) {

@@ -9,6 +9,8 @@ bool Selectable::IsInteractable() const {
     return _interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
-void Selectable::Deserialize(SceneReader& reader) { _interactable = reader.Bool("interactable", _interactable); }
+void Selectable::Deserialize(SceneReader& reader) {
+    _interactable = reader.Bool("interactable", _interactable);
+}
 
 }  // namespace engine

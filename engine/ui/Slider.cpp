@@ -17,41 +17,50 @@ float Slider::Clamp(float v) const {
 
 void Slider::Set(float v, bool notify) {
     float next = Clamp(v);
-    if (next == _value) return;
+    if (next == _value)
+        return;
     _value = next;
-    if (notify && _onValueChanged.HasListeners()) _onValueChanged.Invoke(_value);
+    if (notify && _onValueChanged.HasListeners())
+        _onValueChanged.Invoke(_value);
 }
 
 void Slider::SetMinValue(float v) {
-    if (v == _minValue) return;
+    if (v == _minValue)
+        return;
     _minValue = v;
     Set(_value, true);
 }
 
 void Slider::SetMaxValue(float v) {
-    if (v == _maxValue) return;
+    if (v == _maxValue)
+        return;
     _maxValue = v;
     Set(_value, true);
 }
 
 void Slider::SetWholeNumbers(bool v) {
-    if (v == _wholeNumbers) return;
+    if (v == _wholeNumbers)
+        return;
     _wholeNumbers = v;
     Set(_value, true);
 }
 
 float Slider::normalizedValue() const {
-    if (_maxValue == _minValue) return 0.f;
+    if (_maxValue == _minValue)
+        return 0.f;
     return std::clamp((_value - _minValue) / (_maxValue - _minValue), 0.f, 1.f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(_minValue + (_maxValue - _minValue) * std::clamp(t, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(_minValue + (_maxValue - _minValue) * std::clamp(t, 0.f, 1.f));
+}
 
 void Slider::DragTo(float normalized) {
     auto keep = SharedFrom(this);
     GameObject* g = gameObject();
     PointerInput::Down(g);
-    if (IsInteractable()) SetNormalizedValue(normalized);
+    if (IsInteractable())
+        SetNormalizedValue(normalized);
     PointerInput::Up(g);
 }
 

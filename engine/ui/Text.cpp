@@ -7,7 +7,8 @@ namespace engine {
 void Text::Deserialize(SceneReader& reader) {
     Graphic::Deserialize(reader);
     _text = reader.String("text", _text);
-    if (reader.Has("font")) _font = Font::Named(reader.String("font"));
+    if (reader.Has("font"))
+        _font = Font::Named(reader.String("font"));
 }
 
 }  // namespace engine

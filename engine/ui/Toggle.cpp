@@ -6,15 +6,20 @@
 namespace engine {
 
 void Toggle::SetIsOn(bool v) {
-    if (v == _isOn) return;
+    if (v == _isOn)
+        return;
     _isOn = v;
-    if (_onValueChanged.HasListeners()) _onValueChanged.Invoke(_isOn);
+    if (_onValueChanged.HasListeners())
+        _onValueChanged.Invoke(_isOn);
 }
 
-void Toggle::Press() { PointerInput::Tap(gameObject()); }
+void Toggle::Press() {
+    PointerInput::Tap(gameObject());
+}
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (IsInteractable())
+        SetIsOn(!_isOn);
 }
 
 void Toggle::Deserialize(SceneReader& reader) {

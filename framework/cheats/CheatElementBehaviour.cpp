@@ -11,10 +11,12 @@ void CheatElementBehaviour::SetParts(engine::Text* text, engine::Button* button)
 }
 
 void CheatElementBehaviour::Setup(const CheatActionDescription& description) {
-    if (engine::Text* text = _text.get()) text->SetText(description.Name);
+    if (engine::Text* text = _text.get())
+        text->SetText(description.Name);
     if (engine::Button* button = _button.get()) {
         button->onClick().Add([action = description.CheatAction] {
-            if (action) action();
+            if (action)
+                action();
         });
     }
 }

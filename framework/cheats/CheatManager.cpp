@@ -32,18 +32,22 @@ void CheatManager::UnregisterMe(engine::Object* provider) {
 
 void CheatManager::ShowCheatPanel() {
     engine::Transform* panel = _panel.get();
-    if (!panel) return;
+    if (!panel)
+        return;
     HideCheatPanel();
     panel->gameObject()->SetActive(true);
     CheatElementBehaviour* rowTemplate = _rowTemplate.get();
-    if (!rowTemplate) return;
+    if (!rowTemplate)
+        return;
     // Copy the providers: a row's set-up must not see the map change under it.
     std::vector<Provider> providers = _providers.Values();
     for (const Provider& provider : providers) {
-        if (!provider.object || !provider.actions) continue;
+        if (!provider.object || !provider.actions)
+            continue;
         for (const CheatActionDescription& description : provider.actions()) {
             CheatElementBehaviour* row = engine::Engine::Current().Instantiate(*rowTemplate, panel);
-            if (!row) continue;
+            if (!row)
+                continue;
             row->Setup(description);
             row->gameObject()->SetActive(true);
         }
@@ -52,14 +56,17 @@ void CheatManager::ShowCheatPanel() {
 
 void CheatManager::HideCheatPanel() {
     engine::Transform* panel = _panel.get();
-    if (!panel) return;
-    for (int i = panel->childCount() - 1; i >= 0; --i) engine::Destroy(panel->GetChild(i)->gameObject());
+    if (!panel)
+        return;
+    for (int i = panel->childCount() - 1; i >= 0; --i)
+        engine::Destroy(panel->GetChild(i)->gameObject());
     panel->gameObject()->SetActive(false);
 }
 
 void CheatManager::UpdatePanel() {
     engine::Transform* panel = _panel.get();
-    if (!panel || !panel->gameObject()->activeSelf()) return;
+    if (!panel || !panel->gameObject()->activeSelf())
+        return;
     HideCheatPanel();
     ShowCheatPanel();
 }

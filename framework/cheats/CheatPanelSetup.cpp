@@ -11,10 +11,14 @@ void CheatPanelSetup::SetPanel(engine::Transform* container, CheatElementBehavio
     _template = engine::Ref<CheatElementBehaviour>(rowTemplate);
 }
 
-void CheatPanelSetup::Start() { CheatManager::Initialize(_container.get(), _template.get()); }
+void CheatPanelSetup::Start() {
+    CheatManager::Initialize(_container.get(), _template.get());
+}
 
 void CheatPanelSetup::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_container", [this](engine::GameObject* g) { _container = engine::Ref<engine::Transform>(g->transform()); });
+    reader.ObjectRef("_container", [this](engine::GameObject* g) {
+        _container = engine::Ref<engine::Transform>(g->transform());
+    });
     reader.ComponentRef("_template", _template);
 }
 

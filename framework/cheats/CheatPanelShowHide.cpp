@@ -4,8 +4,12 @@
 
 namespace zorez::cheats {
 
-void CheatPanelShowHide::OnEnable() { CheatManager::Show(); }
+void CheatPanelShowHide::OnEnable() {
+    CheatManager::Show();
+}
 
-void CheatPanelShowHide::OnDisable() { CheatManager::Hide(); }
+void CheatPanelShowHide::OnDisable() {
+    CheatManager::Hide();
+}
 
 }  // namespace zorez::cheats

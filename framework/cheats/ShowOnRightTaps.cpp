@@ -9,15 +9,18 @@ namespace zorez::cheats {
 void ShowOnRightTaps::SetTargets(engine::Button* button, std::vector<engine::GameObject*> toEnable) {
     _button = engine::Ref<engine::Button>(button);
     _toEnablee.clear();
-    for (auto* g : toEnable) _toEnablee.emplace_back(g);
+    for (auto* g : toEnable)
+        _toEnablee.emplace_back(g);
 }
 
 void ShowOnRightTaps::OnEnable() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &ShowOnRightTaps::OnButtonTap);
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &ShowOnRightTaps::OnButtonTap);
 }
 
 void ShowOnRightTaps::OnDisable() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &ShowOnRightTaps::OnButtonTap);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &ShowOnRightTaps::OnButtonTap);
 }
 
 void ShowOnRightTaps::OnButtonTap() {
@@ -28,9 +31,11 @@ void ShowOnRightTaps::OnButtonTap() {
         _tapCount = 0;
         _comboCount = 0;
     }
-    if (!_isActivated) return;
+    if (!_isActivated)
+        return;
     for (const auto& ref : _toEnablee)
-        if (engine::GameObject* g = ref.get()) g->SetActive(!g->activeSelf());
+        if (engine::GameObject* g = ref.get())
+            g->SetActive(!g->activeSelf());
 }
 
 engine::Task<> ShowOnRightTaps::ResetAfterPause(engine::CancellationToken token) {
@@ -48,13 +53,15 @@ engine::Task<> ShowOnRightTaps::ResetAfterPause(engine::CancellationToken token)
 }
 
 void ShowOnRightTaps::Deserialize(engine::SceneReader& reader) {
-    _toEnablee.resize(reader.ObjectRefs(
-        "_toEnablee", [this](std::size_t i, engine::GameObject* g) { _toEnablee[i] = engine::Ref<engine::GameObject>(g); }));
+    _toEnablee.resize(reader.ObjectRefs("_toEnablee", [this](std::size_t i, engine::GameObject* g) {
+        _toEnablee[i] = engine::Ref<engine::GameObject>(g);
+    }));
     reader.ComponentRef("_button", _button);
 }
 
 void ShowOnRightTaps::OnCloned(const engine::CloneMap& map) {
-    for (auto& ref : _toEnablee) ref = map.Remap(ref);
+    for (auto& ref : _toEnablee)
+        ref = map.Remap(ref);
     _button = map.Remap(_button);
 }
 

@@ -12,6 +12,8 @@ void TestCheatExample::OnEnable() {
                                  });
 }
 
-void TestCheatExample::OnDisable() { CheatManager::Unregister(this); }
+void TestCheatExample::OnDisable() {
+    CheatManager::Unregister(this);
+}
 
 }  // namespace zorez::cheats

@@ -12,22 +12,28 @@ constexpr long kLimit = 1000000;
 std::size_t Length(const std::string& text) {
     std::size_t n = 0;
     for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void SkipSpaces(std::string_view f, std::size_t& i) {
-    while (i < f.size() && f[i] == ' ') ++i;
+    while (i < f.size() && f[i] == ' ')
+        ++i;
 }
 
 long ReadNumber(std::string_view f, std::size_t& i) {
-    if (i >= f.size() || !IsDigit(f[i])) throw FormatError(kBadFormat);
+    if (i >= f.size() || !IsDigit(f[i]))
+        throw FormatError(kBadFormat);
     long n = 0;
     while (i < f.size() && IsDigit(f[i])) {
         n = n * 10 + (f[i] - '0');
-        if (n >= kLimit) throw FormatError(kBadFormat);
+        if (n >= kLimit)
+            throw FormatError(kBadFormat);
         ++i;
     }
     return n;
@@ -75,19 +81,24 @@ std::string CompositeFormat::Format(std::string_view f, const std::vector<std::s
         if (i < f.size() && f[i] == ':') {
             ++i;
             while (i < f.size() && f[i] != '}') {
-                if (f[i] == '{') throw FormatError(kBadFormat);
+                if (f[i] == '{')
+                    throw FormatError(kBadFormat);
                 ++i;
             }
         }
-        if (i >= f.size() || f[i] != '}') throw FormatError(kBadFormat);
+        if (i >= f.size() || f[i] != '}')
+            throw FormatError(kBadFormat);
         ++i;
-        if (index >= static_cast<long>(args.size())) throw FormatError(kBadIndex);
+        if (index >= static_cast<long>(args.size()))
+            throw FormatError(kBadIndex);
         const std::string& arg = args[static_cast<std::size_t>(index)];
         std::size_t length = Length(arg);
         std::size_t pad = width > static_cast<long>(length) ? static_cast<std::size_t>(width) - length : 0;
-        if (!leftAlign) out.append(pad, ' ');
+        if (!leftAlign)
+            out.append(pad, ' ');
         out += arg;
-        if (leftAlign) out.append(pad, ' ');
+        if (leftAlign)
+            out.append(pad, ' ');
     }
     return out;
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 int LineAt(std::string_view text, std::size_t position) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
 }
 }  // namespace
 
@@ -18,7 +19,8 @@ std::vector<LocalizationCsv::Row> LocalizationCsv::Parse(std::string_view text, 
 }
 
 std::string LocalizationCsv::Normalize(std::string_view text, std::string_view tableName) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     std::string out;
     out.reserve(text.size());
     int strayMarks = 0;
@@ -29,12 +31,15 @@ std::string LocalizationCsv::Normalize(std::string_view text, std::string_view t
         if (c == '\r') {
             out += '\n';
             ++line;
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
         } else if (c == kByteOrderMark[0] && text.substr(i, kByteOrderMark.size()) == kByteOrderMark) {
-            if (strayMarks++ == 0) firstStrayLine = line;
+            if (strayMarks++ == 0)
+                firstStrayLine = line;
             i += kByteOrderMark.size() - 1;
         } else {
-            if (c == '\n') ++line;
+            if (c == '\n')
+                ++line;
             out += c;
         }
     }
@@ -53,16 +58,18 @@ std::vector<LocalizationCsv::Row> LocalizationCsv::Split(std::string_view text, 
     std::size_t i = 0;
     while (true) {
         if (i >= text.size()) {
-            if (!inQuotes) break;
+            if (!inQuotes)
+                break;
             // The quote never closes: drop the row it opened in and read on from the next line.
             std::size_t lineEnd = text.find('\n', quoteStart);
             engine::Log::ErrorF(
-                "[Localization] {}: line {}: a quoted text is never closed; the row it is in is skipped.", tableName,
-                LineAt(text, quoteStart));
+                "[Localization] {}: line {}: a quoted text is never closed; the row it is in is skipped.",
+                tableName, LineAt(text, quoteStart));
             row.clear();
             cell.clear();
             inQuotes = false;
-            if (lineEnd == std::string_view::npos) return rows;
+            if (lineEnd == std::string_view::npos)
+                return rows;
             i = lineEnd + 1;
             continue;
         }
@@ -96,7 +103,8 @@ std::vector<LocalizationCsv::Row> LocalizationCsv::Split(std::string_view text, 
     }
     row.push_back(std::move(cell));
     rows.push_back(std::move(row));
-    if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
+    if (rows.back().size() == 1 && rows.back()[0].empty())
+        rows.pop_back();
     return rows;
 }
 

@@ -14,13 +14,16 @@ namespace {
 std::string_view Trim(std::string_view s) {
     constexpr std::string_view kSpace = " \t\n\v\f\r";
     std::size_t begin = s.find_first_not_of(kSpace);
-    if (begin == std::string_view::npos) return {};
+    if (begin == std::string_view::npos)
+        return {};
     return s.substr(begin, s.find_last_not_of(kSpace) - begin + 1);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -37,7 +40,9 @@ LocalizationManager::Data& LocalizationManager::State() {
     return data;
 }
 
-engine::Event<>& LocalizationManager::LocalizationChanged() { return State()._localizationChanged; }
+engine::Event<>& LocalizationManager::LocalizationChanged() {
+    return State()._localizationChanged;
+}
 
 const engine::OrderedMap<std::string, LocalizationManager::Table>& LocalizationManager::Dictionary() {
     return State()._dictionary;
@@ -50,35 +55,43 @@ void LocalizationManager::Reset() {
 }
 
 void LocalizationManager::Read(std::string_view path) {
-    if (!State()._dictionary.Empty()) return;
+    if (!State()._dictionary.Empty())
+        return;
     State()._readOnce = true;
     Read(engine::TextResources(DataDir()).LoadAll(path));
 }
 
 void LocalizationManager::Read(const std::vector<engine::TextResource>& resources) {
     State()._readOnce = true;
-    if (!State()._dictionary.Empty()) return;
-    for (const auto& resource : resources) LoadTable(resource);
+    if (!State()._dictionary.Empty())
+        return;
+    for (const auto& resource : resources)
+        LoadTable(resource);
     AutoLanguage();
 }
 
 void LocalizationManager::ReadIfNeverRead() {
-    if (!State()._readOnce && State()._dictionary.Empty()) Read(kFolder);
+    if (!State()._readOnce && State()._dictionary.Empty())
+        Read(kFolder);
 }
 
 void LocalizationManager::Reload(std::string_view path) {
     State()._dictionary.Clear();
     Read(path);
-    if (LocalizationChanged().HasListeners()) LocalizationChanged().Invoke();
+    if (LocalizationChanged().HasListeners())
+        LocalizationChanged().Invoke();
 }
 
 void LocalizationManager::LoadTable(const engine::TextResource& resource) {
     const std::string& name = resource.name;
-    if (resource.text.empty()) return;
+    if (resource.text.empty())
+        return;
     std::string text = LocalizationCsv::Normalize(resource.text, name);
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     std::vector<LocalizationCsv::Row> rows = LocalizationCsv::Split(text, name);
-    if (rows.empty()) return;
+    if (rows.empty())
+        return;
 
     const LocalizationCsv::Row& header = rows[0];
     if (header.size() < 2) {
@@ -97,29 +110,33 @@ void LocalizationManager::LoadTable(const engine::TextResource& resource) {
     auto& dictionary = State()._dictionary;
     for (std::size_t i = 1; i < header.size(); ++i) {
         std::string language(Trim(header[i]));
-        if (language.empty()) continue;
-        if (!dictionary.Contains(language)) dictionary.Add(language, Table{});
+        if (language.empty())
+            continue;
+        if (!dictionary.Contains(language))
+            dictionary.Add(language, Table{});
     }
     // Tables are looked up after they all exist: adding one may move the others.
     for (std::size_t i = 1; i < header.size(); ++i) {
         std::string language(Trim(header[i]));
-        if (!language.empty()) columns.push_back({i, dictionary.Find(language)});
+        if (!language.empty())
+            columns.push_back({i, dictionary.Find(language)});
     }
 
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const LocalizationCsv::Row& row = rows[r];
         bool blank = std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
-        if (blank) continue;
+        if (blank)
+            continue;
         std::string key(Trim(row[0]));
         if (key.empty()) {
             engine::Log::WarningF("[Localization] {}: row {} has no key; it is skipped.", name, r + 1);
             continue;
         }
         if (row.size() != header.size())
-            engine::Log::WarningF("[Localization] {}: row {} ('{}') has {} cells where the header has {}; {}.", name,
-                                  r + 1, key, row.size(), header.size(),
-                                  row.size() < header.size() ? "its missing texts are empty"
-                                                             : "its extra cells are skipped");
+            engine::Log::WarningF(
+                "[Localization] {}: row {} ('{}') has {} cells where the header has {}; {}.", name, r + 1,
+                key, row.size(), header.size(),
+                row.size() < header.size() ? "its missing texts are empty" : "its extra cells are skipped");
         for (const Column& column : columns)
             column.table->Set(key, column.index < row.size() ? row[column.index] : std::string());
     }
@@ -142,9 +159,11 @@ void LocalizationManager::AutoLanguage() {
 }
 
 void LocalizationManager::SetLanguage(SystemLanguage language) {
-    if (State()._language == language) return;
+    if (State()._language == language)
+        return;
     State()._language = language;
-    if (LocalizationChanged().HasListeners()) LocalizationChanged().Invoke();
+    if (LocalizationChanged().HasListeners())
+        LocalizationChanged().Invoke();
 }
 
 void LocalizationManager::SetEnabledLanguages(const std::vector<SystemLanguage>& languages) {
@@ -157,18 +176,22 @@ void LocalizationManager::SetFontsToChange(const FontsToChange& fonts) {
     for (const auto& [language, assets] : fonts) {
         engine::OrderedMap<engine::FontPtr, engine::FontPtr> replacements;
         for (const auto& asset : assets)
-            if (asset.FontToChange && asset.NewFont) replacements.Set(asset.FontToChange, asset.NewFont);
+            if (asset.FontToChange && asset.NewFont)
+                replacements.Set(asset.FontToChange, asset.NewFont);
         map.Set(language, std::move(replacements));
     }
 }
 
 bool LocalizationManager::CheckFont(const engine::FontPtr& font, engine::FontPtr& newFont) {
     newFont = nullptr;
-    if (!font) return false;
+    if (!font)
+        return false;
     const auto* replacements = State()._fontMap.Find(State()._language);
-    if (!replacements) return false;
+    if (!replacements)
+        return false;
     const engine::FontPtr* found = replacements->Find(font);
-    if (!found) return false;
+    if (!found)
+        return false;
     newFont = *found;
     return true;
 }
@@ -184,10 +207,12 @@ std::string LocalizationManager::Localize(const std::string& key) {
     const auto& dictionary = State()._dictionary;
     for (const std::string& language : {engine::ToString(State()._language), std::string("English")}) {
         if (const Table* table = dictionary.Find(language))
-            if (const std::string* text = table->Find(key)) return *text;
+            if (const std::string* text = table->Find(key))
+                return *text;
     }
     for (const auto& [language, table] : dictionary)
-        if (const std::string* text = table.Find(key)) return *text;
+        if (const std::string* text = table.Find(key))
+            return *text;
     engine::Log::Error("[Localization] Translation not found: " + key);
     return {};
 }

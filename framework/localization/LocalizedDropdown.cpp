@@ -13,13 +13,15 @@ void LocalizedDropdown::Start() {
 }
 
 void LocalizedDropdown::OnDestroy() {
-    if (_subscribed) LocalizationManager::LocalizationChanged().Remove(this, &LocalizedDropdown::Localize);
+    if (_subscribed)
+        LocalizationManager::LocalizationChanged().Remove(this, &LocalizedDropdown::Localize);
     _subscribed = false;
 }
 
 void LocalizedDropdown::Localize() {
     auto* dropdown = GetComponent<engine::Dropdown>();
-    if (!dropdown) return;
+    if (!dropdown)
+        return;
     auto& options = dropdown->options();
     // Keys past the last option have no option to name.
     for (std::size_t i = 0; i < LocalizationKeys.size() && i < options.size(); ++i)
@@ -27,7 +29,8 @@ void LocalizedDropdown::Localize() {
     int selected = dropdown->value();
     if (selected >= 0 && selected < static_cast<int>(LocalizationKeys.size()))
         if (engine::Text* caption = dropdown->captionText())
-            caption->SetText(LocalizationManager::Localize(LocalizationKeys[static_cast<std::size_t>(selected)]));
+            caption->SetText(
+                LocalizationManager::Localize(LocalizationKeys[static_cast<std::size_t>(selected)]));
 }
 
 void LocalizedDropdown::Deserialize(engine::SceneReader& reader) {

@@ -10,7 +10,9 @@ namespace zorez::tools {
 
 class ActivateRandom : public engine::ComponentOf<ActivateRandom> {
 public:
-    void SetObjects(std::vector<engine::GameObject*> objects) { _objects.assign(objects.begin(), objects.end()); }
+    void SetObjects(std::vector<engine::GameObject*> objects) {
+        _objects.assign(objects.begin(), objects.end());
+    }
     // Shows the entry at the index and hides the others; -1 when there is none.
     static int ShowOne(const std::vector<engine::GameObject*>& objects);
 

@@ -14,22 +14,26 @@ void ActivateRandomAndSetLookRenderer::SetParts(std::vector<engine::SkinnedMeshR
 
 void ActivateRandomAndSetLookRenderer::OnEnable() {
     std::vector<engine::GameObject*> objects;
-    for (const auto& ref : _objects) objects.push_back(ref ? ref->gameObject() : nullptr);
+    for (const auto& ref : _objects)
+        objects.push_back(ref ? ref->gameObject() : nullptr);
     int chosen = ActivateRandom::ShowOne(objects);
-    if (chosen < 0) return;
+    if (chosen < 0)
+        return;
     if (engine::HeadLook* look = _lookAnimator.get())
         look->SetWatchedRenderer(_objects[static_cast<std::size_t>(chosen)].get());
 }
 
 void ActivateRandomAndSetLookRenderer::Deserialize(engine::SceneReader& reader) {
     _objects.resize(reader.ObjectRefs("_objects", [this](std::size_t i, engine::GameObject* g) {
-        _objects[i] = engine::Ref<engine::SkinnedMeshRenderer>(g->GetComponent<engine::SkinnedMeshRenderer>());
+        _objects[i] =
+            engine::Ref<engine::SkinnedMeshRenderer>(g->GetComponent<engine::SkinnedMeshRenderer>());
     }));
     reader.ComponentRef("_lookAnimator", _lookAnimator);
 }
 
 void ActivateRandomAndSetLookRenderer::OnCloned(const engine::CloneMap& map) {
-    for (auto& ref : _objects) ref = map.Remap(ref);
+    for (auto& ref : _objects)
+        ref = map.Remap(ref);
     _lookAnimator = map.Remap(_lookAnimator);
 }
 

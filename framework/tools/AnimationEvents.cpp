@@ -3,11 +3,13 @@
 namespace zorez::tools {
 
 void AnimationEvents::OnEnded() {
-    if (EventAnimationEnded.HasListeners()) EventAnimationEnded.Invoke();
+    if (EventAnimationEnded.HasListeners())
+        EventAnimationEnded.Invoke();
 }
 
 void AnimationEvents::OnEvent() {
-    if (EventCallBack.HasListeners()) EventCallBack.Invoke();
+    if (EventCallBack.HasListeners())
+        EventCallBack.Invoke();
 }
 
 bool AnimationEvents::OnAnimationEvent(std::string_view function, std::optional<int>) {

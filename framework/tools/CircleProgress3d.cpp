@@ -8,10 +8,13 @@
 namespace zorez::tools {
 
 void CircleProgress3d::OnEnable() {
-    if (_isPlayOnEnabled) Play(_duration);
+    if (_isPlayOnEnabled)
+        Play(_duration);
 }
 
-void CircleProgress3d::OnDisable() { engine::Tweens::Kill(this); }
+void CircleProgress3d::OnDisable() {
+    engine::Tweens::Kill(this);
+}
 
 void CircleProgress3d::Play(float time) {
     engine::Renderer* renderer = _renderer.get();
@@ -23,12 +26,12 @@ void CircleProgress3d::Play(float time) {
     engine::Tweens::Kill(this);
     engine::Ref<engine::Renderer> ref(renderer);
     std::string property = _parameterName;
-    engine::Tweens::To<float>(
-        [ref, property] { return ref ? ref->GetFloat(property) : 0.f; },
-        [ref, property](float v) {
-            if (engine::Renderer* r = ref.get()) r->SetFloat(property, v);
-        },
-        0.f, time)
+    engine::Tweens::To<float>([ref, property] { return ref ? ref->GetFloat(property) : 0.f; },
+                              [ref, property](float v) {
+                                  if (engine::Renderer* r = ref.get())
+                                      r->SetFloat(property, v);
+                              },
+                              0.f, time)
         .SetId(this)
         .SetLink(gameObject());
 }
@@ -40,6 +43,8 @@ void CircleProgress3d::Deserialize(engine::SceneReader& reader) {
     _isPlayOnEnabled = reader.Bool("_isPlayOnEnabled", _isPlayOnEnabled);
 }
 
-void CircleProgress3d::OnCloned(const engine::CloneMap& map) { _renderer = map.Remap(_renderer); }
+void CircleProgress3d::OnCloned(const engine::CloneMap& map) {
+    _renderer = map.Remap(_renderer);
+}
 
 }  // namespace zorez::tools

@@ -10,9 +10,13 @@ engine::Ref<DamageShower>& DamageShower::Registered() {
     return instance;
 }
 
-DamageShower* DamageShower::Instance() { return Registered().get(); }
+DamageShower* DamageShower::Instance() {
+    return Registered().get();
+}
 
-void DamageShower::Awake() { Registered() = engine::Ref<DamageShower>(this); }
+void DamageShower::Awake() {
+    Registered() = engine::Ref<DamageShower>(this);
+}
 
 void DamageShower::SetEmitter(plugins::particle_text::TextParticleHelper* emitter, bool isEnabled) {
     _default = engine::Ref<plugins::particle_text::TextParticleHelper>(emitter);
@@ -20,8 +24,10 @@ void DamageShower::SetEmitter(plugins::particle_text::TextParticleHelper* emitte
 }
 
 void DamageShower::ShowText(engine::Vector3 position, std::string_view text) {
-    if (!_ieEnabled) return;
-    if (auto* emitter = _default.get()) emitter->SpawnParticle(text, position, kSize);
+    if (!_ieEnabled)
+        return;
+    if (auto* emitter = _default.get())
+        emitter->SpawnParticle(text, position, kSize);
 }
 
 void DamageShower::Deserialize(engine::SceneReader& reader) {
@@ -29,6 +35,8 @@ void DamageShower::Deserialize(engine::SceneReader& reader) {
     _ieEnabled = reader.Bool("_ieEnabled", _ieEnabled);
 }
 
-void DamageShower::OnCloned(const engine::CloneMap& map) { _default = map.Remap(_default); }
+void DamageShower::OnCloned(const engine::CloneMap& map) {
+    _default = map.Remap(_default);
+}
 
 }  // namespace zorez::tools

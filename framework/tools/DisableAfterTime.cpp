@@ -15,6 +15,8 @@ engine::Task<> DisableAfterTime::DisableLater(engine::CancellationToken token) {
     gameObject()->SetActive(false);
 }
 
-void DisableAfterTime::Deserialize(engine::SceneReader& reader) { _time = reader.Float("_time", _time); }
+void DisableAfterTime::Deserialize(engine::SceneReader& reader) {
+    _time = reader.Float("_time", _time);
+}
 
 }  // namespace zorez::tools

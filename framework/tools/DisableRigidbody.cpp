@@ -6,15 +6,21 @@
 namespace zorez::tools {
 
 void DisableRigidbody::OnEnable() {
-    if (engine::Rigidbody* body = _rigidbody.get()) body->SetKinematic(false);
+    if (engine::Rigidbody* body = _rigidbody.get())
+        body->SetKinematic(false);
 }
 
 void DisableRigidbody::OnDisable() {
-    if (engine::Rigidbody* body = _rigidbody.get()) body->SetKinematic(true);
+    if (engine::Rigidbody* body = _rigidbody.get())
+        body->SetKinematic(true);
 }
 
-void DisableRigidbody::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_rigidbody", _rigidbody); }
+void DisableRigidbody::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_rigidbody", _rigidbody);
+}
 
-void DisableRigidbody::OnCloned(const engine::CloneMap& map) { _rigidbody = map.Remap(_rigidbody); }
+void DisableRigidbody::OnCloned(const engine::CloneMap& map) {
+    _rigidbody = map.Remap(_rigidbody);
+}
 
 }  // namespace zorez::tools

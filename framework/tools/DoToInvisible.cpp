@@ -8,7 +8,8 @@ namespace zorez::tools {
 
 void DoToInvisible::OnEnable() {
     VisibilityChecker* checker = _visibilityChecker.get();
-    if (!checker) return;
+    if (!checker)
+        return;
     checker->OnBecomeInvisible.Add(this, &DoToInvisible::BecameInvisible);
     if (!checker->IsVisible()) {
         StartCheck(_delayFromStart);
@@ -21,7 +22,8 @@ void DoToInvisible::OnDisable() {
     StopCheck();
     if (VisibilityChecker* checker = _visibilityChecker.get()) {
         checker->OnBecomeInvisible.Remove(this, &DoToInvisible::BecameInvisible);
-        if (_listensVisible) checker->OnBecomeVisible.Remove(this, &DoToInvisible::BecameVisible);
+        if (_listensVisible)
+            checker->OnBecomeVisible.Remove(this, &DoToInvisible::BecameVisible);
     }
     _listensVisible = false;
 }
@@ -35,7 +37,8 @@ void DoToInvisible::BecameVisible() {
 
 void DoToInvisible::BecameInvisible() {
     StopCheck();
-    if (gameObject()->activeInHierarchy()) StartCheck(_delay);
+    if (gameObject()->activeInHierarchy())
+        StartCheck(_delay);
 }
 
 void DoToInvisible::StartCheck(float delay) {
@@ -43,7 +46,8 @@ void DoToInvisible::StartCheck(float delay) {
 }
 
 void DoToInvisible::StopCheck() {
-    if (_check) StopRoutine(*_check);
+    if (_check)
+        StopRoutine(*_check);
     _check.reset();
 }
 
@@ -52,12 +56,15 @@ engine::Task<> DoToInvisible::Check(float delay, engine::CancellationToken token
     while (true) {
         co_await engine::Delay(_checkTime, token);
         VisibilityChecker* checker = _visibilityChecker.get();
-        if (!checker) co_return;
-        if (!checker->IsVisible() && checker->InvisibleTime() > delay) break;
+        if (!checker)
+            co_return;
+        if (!checker->IsVisible() && checker->InvisibleTime() > delay)
+            break;
     }
     _check.reset();
     DoWhenInvisible();
-    if (VisibilityChecker* checker = _visibilityChecker.get()) checker->ResetHideTime();
+    if (VisibilityChecker* checker = _visibilityChecker.get())
+        checker->ResetHideTime();
 }
 
 void DoToInvisible::Deserialize(engine::SceneReader& reader) {
@@ -67,6 +74,8 @@ void DoToInvisible::Deserialize(engine::SceneReader& reader) {
     _checkTime = reader.Float("_checkTime", _checkTime);
 }
 
-void DoToInvisible::OnCloned(const engine::CloneMap& map) { _visibilityChecker = map.Remap(_visibilityChecker); }
+void DoToInvisible::OnCloned(const engine::CloneMap& map) {
+    _visibilityChecker = map.Remap(_visibilityChecker);
+}
 
 }  // namespace zorez::tools

@@ -11,7 +11,9 @@ namespace zorez::tools {
 
 class DoToInvisible : public engine::Component {
 public:
-    void SetChecker(VisibilityChecker* checker) { _visibilityChecker = engine::Ref<VisibilityChecker>(checker); }
+    void SetChecker(VisibilityChecker* checker) {
+        _visibilityChecker = engine::Ref<VisibilityChecker>(checker);
+    }
     bool IsChecking() const { return _check.has_value(); }
 
     void Deserialize(engine::SceneReader& reader) override;

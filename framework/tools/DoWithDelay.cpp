@@ -11,7 +11,8 @@ void DoWithDelay::SetTime(float seconds, bool isAutoStart) {
 }
 
 void DoWithDelay::OnEnable() {
-    if (_isAutoStart) Do();
+    if (_isAutoStart)
+        Do();
 }
 
 void DoWithDelay::Do() {
@@ -21,7 +22,8 @@ void DoWithDelay::Do() {
 engine::Task<> DoWithDelay::CallLater(engine::CancellationToken token) {
     auto self = engine::SharedFrom(this);
     co_await engine::Delay(_time, token);
-    if (_callBack.HasListeners()) _callBack.Invoke();
+    if (_callBack.HasListeners())
+        _callBack.Invoke();
 }
 
 void DoWithDelay::Deserialize(engine::SceneReader& reader) {

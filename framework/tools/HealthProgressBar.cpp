@@ -7,7 +7,9 @@
 
 namespace zorez::tools {
 
-void HealthProgressBar::SetProgress(float progress) { _fill.Set(*this, progress); }
+void HealthProgressBar::SetProgress(float progress) {
+    _fill.Set(*this, progress);
+}
 
 void HealthProgressBar::SetProgress(float progress, float time, std::function<void()> callback) {
     _fill.Tween(*this, progress, time, std::move(callback));
@@ -26,14 +28,21 @@ void HealthProgressBar::Hide() {
     engine::Tweens::Kill(t);
     engine::Ref<engine::GameObject> bar(gameObject());
     engine::Tweens::Scale(t, 0.1f, kScaleDuration).SetEase(engine::Ease::InBack).SetId(t).OnComplete([bar] {
-        if (engine::GameObject* g = bar.get(); g && g->activeSelf()) g->SetActive(false);
+        if (engine::GameObject* g = bar.get(); g && g->activeSelf())
+            g->SetActive(false);
     });
 }
 
-void HealthProgressBar::OnDisable() { engine::Tweens::Kill(transform()); }
+void HealthProgressBar::OnDisable() {
+    engine::Tweens::Kill(transform());
+}
 
-void HealthProgressBar::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_renderer", _fill.renderer); }
+void HealthProgressBar::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_renderer", _fill.renderer);
+}
 
-void HealthProgressBar::OnCloned(const engine::CloneMap& map) { _fill.renderer = map.Remap(_fill.renderer); }
+void HealthProgressBar::OnCloned(const engine::CloneMap& map) {
+    _fill.renderer = map.Remap(_fill.renderer);
+}
 
 }  // namespace zorez::tools

@@ -7,14 +7,18 @@
 
 namespace zorez::tools {
 
-void ProgressTool::Awake() { _camera = engine::Ref<engine::Camera>(engine::Camera::main()); }
+void ProgressTool::Awake() {
+    _camera = engine::Ref<engine::Camera>(engine::Camera::main());
+}
 
 void ProgressTool::OnEnable() {
-    if (_isSetZeroOnEnable) SetProgress(0.f);
+    if (_isSetZeroOnEnable)
+        SetProgress(0.f);
 }
 
 void ProgressTool::SetProgress(float progress) {
-    if (!_fill.Set(*this, progress)) ReportMissingRenderer();
+    if (!_fill.Set(*this, progress))
+        ReportMissingRenderer();
 }
 
 void ProgressTool::SetProgress(float progress, float time, std::function<void()> callback) {
@@ -22,19 +26,23 @@ void ProgressTool::SetProgress(float progress, float time, std::function<void()>
 }
 
 void ProgressTool::SetHealthValue(float value) {
-    if (!_fill.Show(value)) ReportMissingRenderer();
+    if (!_fill.Show(value))
+        ReportMissingRenderer();
 }
 
 void ProgressTool::ReportMissingRenderer() {
-    if (_reportedMissingRenderer) return;
+    if (_reportedMissingRenderer)
+        return;
     _reportedMissingRenderer = true;
     engine::Log::Error("ProgressTool '" + name() + "' has no renderer; its progress is not shown.");
 }
 
 void ProgressTool::LateUpdate() {
     engine::Camera* cam = _camera.get();
-    if (!_isRotate || !cam) return;
-    transform()->SetRotation(engine::Quaternion::LookRotation(-cam->transform()->forward(), engine::Vector3::Up()));
+    if (!_isRotate || !cam)
+        return;
+    transform()->SetRotation(
+        engine::Quaternion::LookRotation(-cam->transform()->forward(), engine::Vector3::Up()));
 }
 
 void ProgressTool::Deserialize(engine::SceneReader& reader) {

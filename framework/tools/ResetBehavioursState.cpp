@@ -9,7 +9,8 @@ namespace zorez::tools {
 void ResetBehavioursState::Awake() {
     for (const auto& c : gameObject()->components()) {
         // The transform has no enabled flag of its own to restore.
-        if (dynamic_cast<engine::Transform*>(c.get())) continue;
+        if (dynamic_cast<engine::Transform*>(c.get()))
+            continue;
         _behavioursState.push_back({engine::Ref<engine::Component>(c.get()), c->enabled()});
     }
 }
@@ -21,9 +22,11 @@ void ResetBehavioursState::OnEnable() {
 engine::Task<> ResetBehavioursState::Restore(engine::CancellationToken token) {
     auto self = engine::SharedFrom(this);
     co_await engine::Yield(token);
-    if (_onEnable.HasListeners()) _onEnable.Invoke();
+    if (_onEnable.HasListeners())
+        _onEnable.Invoke();
     for (const auto& state : _behavioursState)
-        if (engine::Component* c = state.component.get()) c->SetEnabled(state.enabled);
+        if (engine::Component* c = state.component.get())
+            c->SetEnabled(state.enabled);
 }
 
 }  // namespace zorez::tools

@@ -10,7 +10,8 @@ void RotateToCamera::Awake() {
 }
 
 void RotateToCamera::LateUpdate() {
-    if (engine::Transform* cam = _cameraTransform.get()) transform()->SetForward(cam->forward());
+    if (engine::Transform* cam = _cameraTransform.get())
+        transform()->SetForward(cam->forward());
 }
 
 }  // namespace zorez::tools

@@ -13,8 +13,10 @@ void SetRandomMesh::SetParts(engine::MeshFilter* filter, std::vector<std::shared
 
 void SetRandomMesh::OnEnable() {
     engine::MeshFilter* filter = _meshFilter.get();
-    if (!filter || _meshes.empty()) return;
-    filter->SetMesh(_meshes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_meshes.size())))]);
+    if (!filter || _meshes.empty())
+        return;
+    filter->SetMesh(
+        _meshes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_meshes.size())))]);
 }
 
 void SetRandomMesh::Deserialize(engine::SceneReader& reader) {
@@ -34,6 +36,8 @@ void SetRandomMesh::Deserialize(engine::SceneReader& reader) {
     }
 }
 
-void SetRandomMesh::OnCloned(const engine::CloneMap& map) { _meshFilter = map.Remap(_meshFilter); }
+void SetRandomMesh::OnCloned(const engine::CloneMap& map) {
+    _meshFilter = map.Remap(_meshFilter);
+}
 
 }  // namespace zorez::tools

@@ -12,21 +12,25 @@ void ShowOnManyTaps::SetTargets(engine::Button* button, std::vector<engine::Game
 }
 
 void ShowOnManyTaps::OnEnable() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &ShowOnManyTaps::OnTap);
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &ShowOnManyTaps::OnTap);
 }
 
 void ShowOnManyTaps::OnDisable() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &ShowOnManyTaps::OnTap);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &ShowOnManyTaps::OnTap);
 }
 
 void ShowOnManyTaps::OnTap() {
     ++_tapCount;
     StopAllRoutines();
     StartRoutine([this](engine::CancellationToken token) { return ResetLater(token); });
-    if (_tapCount < _maxTapCount) return;
+    if (_tapCount < _maxTapCount)
+        return;
     _tapCount = 0;
     for (const auto& ref : _toEnable)
-        if (engine::GameObject* g = ref.get()) g->SetActive(!g->activeSelf());
+        if (engine::GameObject* g = ref.get())
+            g->SetActive(!g->activeSelf());
 }
 
 engine::Task<> ShowOnManyTaps::ResetLater(engine::CancellationToken token) {
@@ -37,13 +41,15 @@ engine::Task<> ShowOnManyTaps::ResetLater(engine::CancellationToken token) {
 
 void ShowOnManyTaps::Deserialize(engine::SceneReader& reader) {
     _maxTapCount = reader.Int("_maxTapCount", _maxTapCount);
-    _toEnable.resize(reader.ObjectRefs(
-        "_toEnable", [this](std::size_t i, engine::GameObject* g) { _toEnable[i] = engine::Ref<engine::GameObject>(g); }));
+    _toEnable.resize(reader.ObjectRefs("_toEnable", [this](std::size_t i, engine::GameObject* g) {
+        _toEnable[i] = engine::Ref<engine::GameObject>(g);
+    }));
     reader.ComponentRef("_button", _button);
 }
 
 void ShowOnManyTaps::OnCloned(const engine::CloneMap& map) {
-    for (auto& ref : _toEnable) ref = map.Remap(ref);
+    for (auto& ref : _toEnable)
+        ref = map.Remap(ref);
     _button = map.Remap(_button);
 }
 

@@ -14,10 +14,12 @@ engine::Task<> UpdateMeshRenderer::Refresh(engine::CancellationToken token) {
     auto self = engine::SharedFrom(this);
     co_await engine::Yield(token);
     engine::Ref<engine::MeshRenderer> renderer(GetComponent<engine::MeshRenderer>());
-    if (!renderer) co_return;
+    if (!renderer)
+        co_return;
     renderer->SetEnabled(false);
     co_await engine::Yield(token);
-    if (engine::MeshRenderer* r = renderer.get()) r->SetEnabled(true);
+    if (engine::MeshRenderer* r = renderer.get())
+        r->SetEnabled(true);
 }
 
 }  // namespace zorez::tools

@@ -11,7 +11,8 @@
 namespace zorez::tools {
 
 void VisibilityChecker::Awake() {
-    if (!_renderer) _renderer = engine::Ref<engine::Renderer>(GetComponent<engine::Renderer>());
+    if (!_renderer)
+        _renderer = engine::Ref<engine::Renderer>(GetComponent<engine::Renderer>());
 }
 
 void VisibilityChecker::OnEnable() {
@@ -35,38 +36,51 @@ void VisibilityChecker::OnDisable() {
 void VisibilityChecker::OnVisibilityChanged(bool visible) {
     if (visible) {
         _isVisible = true;
-        if (OnBecomeVisible.HasListeners()) OnBecomeVisible.Invoke();
+        if (OnBecomeVisible.HasListeners())
+            OnBecomeVisible.Invoke();
     } else if (_isVisible) {
         _isVisible = false;
         _hideTime = engine::Time::time();
-        if (OnBecomeInvisible.HasListeners()) OnBecomeInvisible.Invoke();
+        if (OnBecomeInvisible.HasListeners())
+            OnBecomeInvisible.Invoke();
     }
 }
 
-float VisibilityChecker::InvisibleTime() const { return _isVisible ? 0.f : engine::Time::time() - _hideTime; }
+float VisibilityChecker::InvisibleTime() const {
+    return _isVisible ? 0.f : engine::Time::time() - _hideTime;
+}
 
-void VisibilityChecker::ResetHideTime() { _hideTime = engine::Time::time(); }
+void VisibilityChecker::ResetHideTime() {
+    _hideTime = engine::Time::time();
+}
 
 float VisibilityChecker::Radius() const {
     engine::Renderer* renderer = _renderer.get();
-    if (!renderer) return 0.f;
+    if (!renderer)
+        return 0.f;
     engine::Vector3 e = RendererBounds(*renderer).extents;
     return std::min(e.x, e.z);
 }
 
 engine::Bounds VisibilityChecker::RendererBounds(const engine::Renderer& renderer) {
     engine::Transform* t = renderer.transform();
-    if (!t) return {};
+    if (!t)
+        return {};
     engine::Vector3 s = t->lossyScale();
     return engine::Bounds(t->position(), {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-bool VisibilityChecker::IsRendererVisibleFromCamera(const engine::Renderer& renderer, const engine::Camera& camera) {
+bool VisibilityChecker::IsRendererVisibleFromCamera(const engine::Renderer& renderer,
+                                                    const engine::Camera& camera) {
     return camera.IsInViewVolume(RendererBounds(renderer));
 }
 
-void VisibilityChecker::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_renderer", _renderer); }
+void VisibilityChecker::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_renderer", _renderer);
+}
 
-void VisibilityChecker::OnCloned(const engine::CloneMap& map) { _renderer = map.Remap(_renderer); }
+void VisibilityChecker::OnCloned(const engine::CloneMap& map) {
+    _renderer = map.Remap(_renderer);
+}
 
 }  // namespace zorez::tools

@@ -28,9 +28,11 @@ public:
                 return component;
             }
         }
-        if (!engine::IsAlive(prefab)) return nullptr;
+        if (!engine::IsAlive(prefab))
+            return nullptr;
         T* copy = engine::Engine::Current().Instantiate(*prefab, container);
-        if (!copy) return nullptr;
+        if (!copy)
+            return nullptr;
         list.emplace_back(copy);
         copy->gameObject()->SetActive(true);
         return copy;

@@ -9,7 +9,8 @@
 namespace zorez::ui::popups {
 
 void HintShower::OnPointerDown(const engine::PointerEventData&) {
-    if (_localizationText.empty()) return;
+    if (_localizationText.empty())
+        return;
     events::EventShowHint hint;
     hint.IsShow = true;
     hint.Text = localization::LocalizationManager::Localize(_localizationText);
@@ -19,7 +20,8 @@ void HintShower::OnPointerDown(const engine::PointerEventData&) {
 }
 
 void HintShower::OnPointerUp(const engine::PointerEventData&) {
-    if (_localizationText.empty()) return;
+    if (_localizationText.empty())
+        return;
     events::EventShowHint hint;
     hint.IsShow = false;
     events::EventManager::Broadcast(hint);

@@ -12,15 +12,19 @@ void PopupSettings::SetButtons(engine::Button* closeButton, engine::Button* over
 
 void PopupSettings::OnEnable() {
     for (auto* b : {_closeButton.get(), _overlayButton.get()})
-        if (b) b->onClick().Add(this, &PopupSettings::Close);
+        if (b)
+            b->onClick().Add(this, &PopupSettings::Close);
 }
 
 void PopupSettings::OnDisable() {
     for (auto* b : {_closeButton.get(), _overlayButton.get()})
-        if (b) b->onClick().Remove(this, &PopupSettings::Close);
+        if (b)
+            b->onClick().Remove(this, &PopupSettings::Close);
 }
 
-void PopupSettings::Close() { gameObject()->SetActive(false); }
+void PopupSettings::Close() {
+    gameObject()->SetActive(false);
+}
 
 void PopupSettings::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_closeButton", _closeButton);

@@ -22,18 +22,22 @@ void PopupTutorial::Set(engine::RectTransform* rectTransform, std::function<void
 engine::Task<> PopupTutorial::Show(engine::Ref<engine::RectTransform> target, std::function<void()> onClose) {
     auto self = engine::SharedFrom(this);
     engine::GameObject* popup = gameObject();
-    if (!popup || popup->activeSelf()) co_return;
+    if (!popup || popup->activeSelf())
+        co_return;
     for (auto* part : {_mask.get(), _buttonRect.get()})
-        if (part) part->gameObject()->SetActive(false);
+        if (part)
+            part->gameObject()->SetActive(false);
     popup->SetActive(true);
 
     co_await engine::DelayFrame(4, GetCancellationTokenOnDestroy());
 
     engine::RectTransform* rect = target.get();
     for (auto* part : {_mask.get(), _buttonRect.get()}) {
-        if (!part) continue;
+        if (!part)
+            continue;
         part->gameObject()->SetActive(true);
-        if (!rect) continue;
+        if (!rect)
+            continue;
         part->SetSize(rect->size());
         part->SetPosition(rect->position());
         part->SetPivot(rect->pivot());
@@ -43,23 +47,29 @@ engine::Task<> PopupTutorial::Show(engine::Ref<engine::RectTransform> target, st
         engine::CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy()}));
     auto closed = std::make_shared<bool>(false);
     // The mask button holds the handler: it reaches the popup only while the popup lives.
-    std::function<void()> close = [weak = engine::Ref<PopupTutorial>(this), closed, onClose = std::move(onClose)] {
+    std::function<void()> close = [weak = engine::Ref<PopupTutorial>(this), closed,
+                                   onClose = std::move(onClose)] {
         PopupTutorial* me = weak.get();
-        if (*closed || !me) return;
+        if (*closed || !me)
+            return;
         *closed = true;
-        if (engine::Button* button = me->_maskButton.get()) button->onClick().Clear();
+        if (engine::Button* button = me->_maskButton.get())
+            button->onClick().Clear();
         if (auto timeOut = std::exchange(me->_timeOut, nullptr)) {
             timeOut->Cancel();
             timeOut->Dispose();
         }
         me->gameObject()->SetActive(false);
-        if (onClose) onClose();
+        if (onClose)
+            onClose();
     };
-    if (engine::Button* button = _maskButton.get()) button->onClick().Add(close);
+    if (engine::Button* button = _maskButton.get())
+        button->onClick().Add(close);
     engine::Forget(CloseAfterTimeOut(_timeOut->Token(), close));
 }
 
-engine::Task<> PopupTutorial::CloseAfterTimeOut(engine::CancellationToken token, std::function<void()> close) {
+engine::Task<> PopupTutorial::CloseAfterTimeOut(engine::CancellationToken token,
+                                                std::function<void()> close) {
     auto self = engine::SharedFrom(this);
     co_await engine::Delay(kTimeOut, token);
     close();

@@ -26,21 +26,27 @@ void PopupsManager::OnDisable() {
 
 void PopupsManager::ShowTutorial(const events::EventShowTutorial& request) {
     PopupTutorial* popup = _popupTutorial.get();
-    if (!popup) return;
+    if (!popup)
+        return;
     engine::Transform* target = request.Target.get();
-    popup->Set(target ? target->gameObject()->GetComponent<engine::RectTransform>() : nullptr, request.OnClose);
+    popup->Set(target ? target->gameObject()->GetComponent<engine::RectTransform>() : nullptr,
+               request.OnClose);
 }
 
 void PopupsManager::HideAll() {
     for (const auto& popup : _allPopups)
-        if (engine::GameObject* g = popup.get()) g->SetActive(false);
+        if (engine::GameObject* g = popup.get())
+            g->SetActive(false);
 }
 
-void PopupsManager::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_popupTutorial", _popupTutorial); }
+void PopupsManager::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_popupTutorial", _popupTutorial);
+}
 
 void PopupsManager::OnCloned(const engine::CloneMap& map) {
     _popupTutorial = map.Remap(_popupTutorial);
-    for (auto& popup : _allPopups) popup = map.Remap(popup);
+    for (auto& popup : _allPopups)
+        popup = map.Remap(popup);
 }
 
 }  // namespace zorez::ui::popups

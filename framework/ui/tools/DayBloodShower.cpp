@@ -10,19 +10,23 @@ namespace zorez::ui::tools {
 
 void DayBloodShower::SetGroups(std::vector<engine::CanvasGroup*> groups, float fadeDuration) {
     _canvasGroups.clear();
-    for (auto* g : groups) _canvasGroups.emplace_back(g);
+    for (auto* g : groups)
+        _canvasGroups.emplace_back(g);
     _fadeDuration = fadeDuration;
 }
 
 void DayBloodShower::Start() {
     for (const auto& group : _canvasGroups)
-        if (engine::CanvasGroup* g = group.get()) g->SetAlpha(0.f);
+        if (engine::CanvasGroup* g = group.get())
+            g->SetAlpha(0.f);
 }
 
 void DayBloodShower::Show(int day) {
-    if (_canvasGroups.empty()) return;
+    if (_canvasGroups.empty())
+        return;
     day = std::clamp(day, 0, static_cast<int>(_canvasGroups.size()) - 1);
-    if (day == _currentDay) return;
+    if (day == _currentDay)
+        return;
     if (_currentDay >= 0 && _currentDay < static_cast<int>(_canvasGroups.size()))
         Fade(_canvasGroups[static_cast<std::size_t>(_currentDay)].get(), 0.f);
     Fade(_canvasGroups[static_cast<std::size_t>(day)].get(), 1.f);
@@ -30,15 +34,16 @@ void DayBloodShower::Show(int day) {
 }
 
 void DayBloodShower::Fade(engine::CanvasGroup* group, float alpha) {
-    if (!group) return;
+    if (!group)
+        return;
     engine::Tweens::Kill(group);
     engine::Ref<engine::CanvasGroup> ref(group);
-    engine::Tweens::To<float>(
-        [ref] { return ref ? ref->alpha() : 0.f; },
-        [ref](float a) {
-            if (engine::CanvasGroup* g = ref.get()) g->SetAlpha(a);
-        },
-        alpha, _fadeDuration)
+    engine::Tweens::To<float>([ref] { return ref ? ref->alpha() : 0.f; },
+                              [ref](float a) {
+                                  if (engine::CanvasGroup* g = ref.get())
+                                      g->SetAlpha(a);
+                              },
+                              alpha, _fadeDuration)
         .SetId(group)
         .SetLink(group->gameObject());
 }
@@ -52,7 +57,8 @@ void DayBloodShower::Deserialize(engine::SceneReader& reader) {
 }
 
 void DayBloodShower::OnCloned(const engine::CloneMap& map) {
-    for (auto& g : _canvasGroups) g = map.Remap(g);
+    for (auto& g : _canvasGroups)
+        g = map.Remap(g);
 }
 
 }  // namespace zorez::ui::tools

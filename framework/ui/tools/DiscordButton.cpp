@@ -15,7 +15,8 @@ std::shared_ptr<engine::LinkOpener>& DiscordButton::OpenerSlot() {
 
 engine::LinkOpener& DiscordButton::Opener() {
     auto& slot = OpenerSlot();
-    if (!slot) slot = std::make_shared<engine::LinkOpener>();
+    if (!slot)
+        slot = std::make_shared<engine::LinkOpener>();
     return *slot;
 }
 
@@ -23,14 +24,18 @@ std::shared_ptr<engine::LinkOpener> DiscordButton::SetOpener(std::shared_ptr<eng
     return std::exchange(OpenerSlot(), std::move(opener));
 }
 
-void DiscordButton::Awake() { _button = engine::Ref<engine::Button>(GetComponent<engine::Button>()); }
+void DiscordButton::Awake() {
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+}
 
 void DiscordButton::OnEnable() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &DiscordButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &DiscordButton::OnClick);
 }
 
 void DiscordButton::OnDisable() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &DiscordButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &DiscordButton::OnClick);
 }
 
 void DiscordButton::OnClick() {
@@ -45,6 +50,8 @@ void DiscordButton::Deserialize(engine::SceneReader& reader) {
     DiscordChannelLink = reader.String("DiscordChannelLink", DiscordChannelLink);
 }
 
-void DiscordButton::OnCloned(const engine::CloneMap& map) { _button = map.Remap(_button); }
+void DiscordButton::OnCloned(const engine::CloneMap& map) {
+    _button = map.Remap(_button);
+}
 
 }  // namespace zorez::ui::tools

@@ -7,13 +7,15 @@
 namespace zorez::ui::tools {
 
 void DotAlertAnimation::Awake() {
-    if (!_transform) _transform = engine::Ref<engine::Transform>(transform());
+    if (!_transform)
+        _transform = engine::Ref<engine::Transform>(transform());
     _scale = _transform->localScale();
 }
 
 void DotAlertAnimation::OnEnable() {
     engine::Transform* t = _transform.get();
-    if (!t) return;
+    if (!t)
+        return;
     t->SetLocalScale(_scale);
     engine::Tweens::Sequence()
         .Append(engine::Tweens::Scale(t, _scale * kPulse, kStepDuration).SetEase(engine::Ease::OutBack))
@@ -24,13 +26,18 @@ void DotAlertAnimation::OnEnable() {
         .SetLink(gameObject());
 }
 
-void DotAlertAnimation::OnDisable() { engine::Tweens::Kill(this); }
-
-void DotAlertAnimation::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_transform",
-                     [this](engine::GameObject* g) { _transform = engine::Ref<engine::Transform>(g->transform()); });
+void DotAlertAnimation::OnDisable() {
+    engine::Tweens::Kill(this);
 }
 
-void DotAlertAnimation::OnCloned(const engine::CloneMap& map) { _transform = map.Remap(_transform); }
+void DotAlertAnimation::Deserialize(engine::SceneReader& reader) {
+    reader.ObjectRef("_transform", [this](engine::GameObject* g) {
+        _transform = engine::Ref<engine::Transform>(g->transform());
+    });
+}
+
+void DotAlertAnimation::OnCloned(const engine::CloneMap& map) {
+    _transform = map.Remap(_transform);
+}
 
 }  // namespace zorez::ui::tools

@@ -16,7 +16,8 @@ void EyeAnimation::SetFrames(engine::Image* image, std::vector<engine::SpritePtr
 }
 
 void EyeAnimation::Awake() {
-    if (!_closeSprites.empty()) Show(_closeSprites.front());
+    if (!_closeSprites.empty())
+        Show(_closeSprites.front());
 }
 
 void EyeAnimation::OnEnable() {
@@ -25,13 +26,15 @@ void EyeAnimation::OnEnable() {
 }
 
 void EyeAnimation::Show(const engine::SpritePtr& sprite) {
-    if (engine::Image* image = _image.get()) image->SetSprite(sprite);
+    if (engine::Image* image = _image.get())
+        image->SetSprite(sprite);
 }
 
 engine::Task<> EyeAnimation::Cycle(engine::CancellationToken token) {
     auto self = engine::SharedFrom(this);
     // Without pictures there is nothing to cycle (and no wait to cycle on).
-    if (_sprites.empty()) co_return;
+    if (_sprites.empty())
+        co_return;
     while (true) {
         for (std::size_t i = 0; i < _sprites.size(); ++i) {
             if (i == 0 && !_closeSprites.empty() && engine::Random::Value() < _closeEyeChance) {
@@ -55,6 +58,8 @@ void EyeAnimation::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_image", _image);
 }
 
-void EyeAnimation::OnCloned(const engine::CloneMap& map) { _image = map.Remap(_image); }
+void EyeAnimation::OnCloned(const engine::CloneMap& map) {
+    _image = map.Remap(_image);
+}
 
 }  // namespace zorez::ui::tools

@@ -18,11 +18,14 @@ void ImageSpriteAnimation::OnEnable() {
 
 engine::Task<> ImageSpriteAnimation::Play(engine::CancellationToken token) {
     auto self = engine::SharedFrom(this);
-    if (engine::Image* image = _image.get()) image->SetEnabled(false);
+    if (engine::Image* image = _image.get())
+        image->SetEnabled(false);
     co_await engine::Delay(_delay, token);
-    if (engine::Image* image = _image.get()) image->SetEnabled(true);
+    if (engine::Image* image = _image.get())
+        image->SetEnabled(true);
     for (const auto& sprite : _sprites) {
-        if (engine::Image* image = _image.get()) image->SetSprite(sprite);
+        if (engine::Image* image = _image.get())
+            image->SetSprite(sprite);
         co_await engine::Delay(_animationTime / static_cast<float>(_sprites.size()), token);
     }
     gameObject()->SetActive(false);
@@ -35,6 +38,8 @@ void ImageSpriteAnimation::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_image", _image);
 }
 
-void ImageSpriteAnimation::OnCloned(const engine::CloneMap& map) { _image = map.Remap(_image); }
+void ImageSpriteAnimation::OnCloned(const engine::CloneMap& map) {
+    _image = map.Remap(_image);
+}
 
 }  // namespace zorez::ui::tools

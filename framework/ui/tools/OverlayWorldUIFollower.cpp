@@ -7,7 +7,8 @@
 namespace zorez::ui::tools {
 
 void OverlayWorldUIFollower::Awake() {
-    if (!_ui) _ui = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!_ui)
+        _ui = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     _cam = engine::Ref<engine::Camera>(engine::Camera::main());
 }
 
@@ -15,13 +16,17 @@ void OverlayWorldUIFollower::UpdatePosition() {
     engine::Transform* target = _target.get();
     engine::RectTransform* ui = _ui.get();
     engine::Camera* cam = _cam.get();
-    if (!target || !ui || !cam) return;
-    engine::Vector3 screen = cam->WorldToScreenPoint(target->position() + engine::Vector3::Up() * _worldUpOffset);
+    if (!target || !ui || !cam)
+        return;
+    engine::Vector3 screen =
+        cam->WorldToScreenPoint(target->position() + engine::Vector3::Up() * _worldUpOffset);
     ui->SetPosition({screen.x + _screenPixelOffset.x, screen.y + _screenPixelOffset.y, screen.z});
 }
 
 void OverlayWorldUIFollower::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_target", [this](engine::GameObject* g) { _target = engine::Ref<engine::Transform>(g->transform()); });
+    reader.ObjectRef("_target", [this](engine::GameObject* g) {
+        _target = engine::Ref<engine::Transform>(g->transform());
+    });
     reader.ComponentRef("_ui", _ui);
     _worldUpOffset = reader.Float("_worldUpOffset", _worldUpOffset);
     _screenPixelOffset = engine::UiFields::Vec2(reader, "_screenPixelOffset", _screenPixelOffset);

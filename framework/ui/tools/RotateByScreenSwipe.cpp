@@ -15,13 +15,15 @@ void RotateByScreenSwipe::Update() {
         engine::Touch touch = engine::Touchscreen::GetTouch(0);
         if (touch.phase == engine::TouchPhase::Moved) {
             float angle = -touch.deltaPosition.x * _rotationSpeed * dt;
-            t->SetLocalRotation(t->localRotation() * engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()));
+            t->SetLocalRotation(t->localRotation() *
+                                engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()));
             _lastTouchTime = engine::Time::time();
             return;
         }
     }
     if (engine::Time::time() - _lastTouchTime > _moveBackTime)
-        t->SetRotation(engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::Euler(0.f, _defaultRotation, 0.f), dt));
+        t->SetRotation(engine::Quaternion::Slerp(t->rotation(),
+                                                 engine::Quaternion::Euler(0.f, _defaultRotation, 0.f), dt));
 }
 
 void RotateByScreenSwipe::Deserialize(engine::SceneReader& reader) {

@@ -3,8 +3,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneReader.h"
-#include "framework/ui/tools/SpeedList.h"
 #include "framework/ui/tools/SpeedLabel.h"
+#include "framework/ui/tools/SpeedList.h"
 
 namespace zorez::ui::tools {
 
@@ -13,21 +13,28 @@ void SpeedButton::SetParts(std::vector<float> speeds, engine::Text* text) {
     _text = engine::Ref<engine::Text>(text);
 }
 
-void SpeedButton::Awake() { _button = engine::Ref<engine::Button>(GetComponent<engine::Button>()); }
+void SpeedButton::Awake() {
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+}
 
 void SpeedButton::Enabled() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &SpeedButton::OnClick);
-    if (engine::Text* t = _text.get()) t->SetText(SpeedLabel("X", engine::Engine::Current().timeScale()));
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &SpeedButton::OnClick);
+    if (engine::Text* t = _text.get())
+        t->SetText(SpeedLabel("X", engine::Engine::Current().timeScale()));
 }
 
 void SpeedButton::Disabled() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &SpeedButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &SpeedButton::OnClick);
 }
 
 void SpeedButton::OnClick() {
-    if (!SpeedList::Advance(_speed, _currentSpeedIndex, name())) return;
+    if (!SpeedList::Advance(_speed, _currentSpeedIndex, name()))
+        return;
     float speed = _speed[static_cast<std::size_t>(_currentSpeedIndex)];
-    if (engine::Text* t = _text.get()) t->SetText(SpeedLabel("x", speed));
+    if (engine::Text* t = _text.get())
+        t->SetText(SpeedLabel("x", speed));
     engine::Engine::Current().SetTimeScale(speed);
 }
 

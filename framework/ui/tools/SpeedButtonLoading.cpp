@@ -20,25 +20,34 @@ void SpeedButtonLoading::SetParts(std::vector<float> speeds, engine::Text* text,
     _isSetSpeedNow = isSetSpeedNow;
 }
 
-void SpeedButtonLoading::Awake() { _button = engine::Ref<engine::Button>(GetComponent<engine::Button>()); }
+void SpeedButtonLoading::Awake() {
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+}
 
 void SpeedButtonLoading::OnEnable() {
     float speed = DataRoot::IsInitialized() ? TimeManager::DefaultGameSpeed : 1.f;
     _currentSpeedIndex = SpeedList::IndexOf(_speed, speed);
-    if (engine::Text* t = _text.get()) t->SetText(SpeedLabel("X", speed));
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &SpeedButtonLoading::OnClick);
+    if (engine::Text* t = _text.get())
+        t->SetText(SpeedLabel("X", speed));
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &SpeedButtonLoading::OnClick);
 }
 
 void SpeedButtonLoading::OnDisable() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &SpeedButtonLoading::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &SpeedButtonLoading::OnClick);
 }
 
 void SpeedButtonLoading::OnClick() {
-    if (!SpeedList::Advance(_speed, _currentSpeedIndex, name())) return;
+    if (!SpeedList::Advance(_speed, _currentSpeedIndex, name()))
+        return;
     float speed = _speed[static_cast<std::size_t>(_currentSpeedIndex)];
-    if (DataRoot::IsInitialized()) TimeManager::DefaultGameSpeed = speed;
-    if (engine::Text* t = _text.get()) t->SetText(SpeedLabel("x", speed));
-    if (_isSetSpeedNow) engine::Engine::Current().SetTimeScale(speed);
+    if (DataRoot::IsInitialized())
+        TimeManager::DefaultGameSpeed = speed;
+    if (engine::Text* t = _text.get())
+        t->SetText(SpeedLabel("x", speed));
+    if (_isSetSpeedNow)
+        engine::Engine::Current().SetTimeScale(speed);
 }
 
 void SpeedButtonLoading::Deserialize(engine::SceneReader& reader) {

@@ -4,6 +4,8 @@
 
 namespace zorez::ui::tools {
 
-std::string SpeedLabel(std::string_view prefix, float speed) { return fmt::format("{}{}", prefix, speed); }
+std::string SpeedLabel(std::string_view prefix, float speed) {
+    return fmt::format("{}{}", prefix, speed);
+}
 
 }  // namespace zorez::ui::tools

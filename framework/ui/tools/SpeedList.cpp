@@ -13,7 +13,8 @@ bool SpeedList::Advance(const std::vector<float>& speeds, int& index, const std:
         return false;
     }
     ++index;
-    if (index < 0 || index >= static_cast<int>(speeds.size())) index = 0;
+    if (index < 0 || index >= static_cast<int>(speeds.size()))
+        index = 0;
     return true;
 }
 
@@ -25,7 +26,8 @@ int SpeedList::IndexOf(const std::vector<float>& speeds, float speed) {
 std::vector<float> SpeedList::Read(engine::SceneReader& reader, const std::string& field,
                                    std::vector<float> fallback) {
     const auto* raw = reader.Raw(field);
-    if (!raw) return fallback;
+    if (!raw)
+        return fallback;
     if (!raw->is_array()) {
         reader.Error(field, "must be an array of numbers");
         return fallback;

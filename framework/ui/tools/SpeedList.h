@@ -16,7 +16,8 @@ public:
     static bool Advance(const std::vector<float>& speeds, int& index, const std::string& button);
     // The index of the speed in the list, or -1.
     static int IndexOf(const std::vector<float>& speeds, float speed);
-    static std::vector<float> Read(engine::SceneReader& reader, const std::string& field, std::vector<float> fallback);
+    static std::vector<float> Read(engine::SceneReader& reader, const std::string& field,
+                                   std::vector<float> fallback);
 };
 
 }  // namespace zorez::ui::tools

@@ -15,15 +15,19 @@ void SpeedUpButton::SetIcons(engine::GameObject* speedOn, engine::GameObject* sp
     _speedOff = engine::Ref<engine::GameObject>(speedOff);
 }
 
-void SpeedUpButton::Awake() { _button = engine::Ref<engine::Button>(GetComponent<engine::Button>()); }
+void SpeedUpButton::Awake() {
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+}
 
 void SpeedUpButton::Enabled() {
-    if (engine::Button* b = _button.get()) b->onClick().Add(this, &SpeedUpButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Add(this, &SpeedUpButton::OnClick);
     UpdateIcon(TimeManager::DefaultGameSpeed);
 }
 
 void SpeedUpButton::Disabled() {
-    if (engine::Button* b = _button.get()) b->onClick().Remove(this, &SpeedUpButton::OnClick);
+    if (engine::Button* b = _button.get())
+        b->onClick().Remove(this, &SpeedUpButton::OnClick);
 }
 
 void SpeedUpButton::OnClick() {
@@ -34,13 +38,17 @@ void SpeedUpButton::OnClick() {
 }
 
 void SpeedUpButton::UpdateIcon(float speed) {
-    if (engine::GameObject* off = _speedOff.get()) off->SetActive(speed < 1.5f);
-    if (engine::GameObject* on = _speedOn.get()) on->SetActive(speed > 1.5f);
+    if (engine::GameObject* off = _speedOff.get())
+        off->SetActive(speed < 1.5f);
+    if (engine::GameObject* on = _speedOn.get())
+        on->SetActive(speed > 1.5f);
 }
 
 void SpeedUpButton::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_speedOn", [this](engine::GameObject* g) { _speedOn = engine::Ref<engine::GameObject>(g); });
-    reader.ObjectRef("_speedOff", [this](engine::GameObject* g) { _speedOff = engine::Ref<engine::GameObject>(g); });
+    reader.ObjectRef("_speedOn",
+                     [this](engine::GameObject* g) { _speedOn = engine::Ref<engine::GameObject>(g); });
+    reader.ObjectRef("_speedOff",
+                     [this](engine::GameObject* g) { _speedOff = engine::Ref<engine::GameObject>(g); });
 }
 
 void SpeedUpButton::OnCloned(const engine::CloneMap& map) {

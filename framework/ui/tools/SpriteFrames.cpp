@@ -7,7 +7,8 @@ namespace zorez::ui::tools {
 std::vector<engine::SpritePtr> SpriteFrames::Read(engine::SceneReader& reader, const std::string& field,
                                                   std::vector<engine::SpritePtr> fallback) {
     const auto* raw = reader.Raw(field);
-    if (!raw) return fallback;
+    if (!raw)
+        return fallback;
     if (!raw->is_array()) {
         reader.Error(field, "must be an array of sprite names");
         return fallback;

@@ -26,7 +26,9 @@ void TweenScaleLoopAnimation::Breathe() {
         .SetLink(gameObject());
 }
 
-void TweenScaleLoopAnimation::OnDisable() { engine::Tweens::Kill(this); }
+void TweenScaleLoopAnimation::OnDisable() {
+    engine::Tweens::Kill(this);
+}
 
 void TweenScaleLoopAnimation::Deserialize(engine::SceneReader& reader) {
     _showDuration = reader.Float("_showDuration", _showDuration);

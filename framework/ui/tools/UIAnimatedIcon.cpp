@@ -11,7 +11,9 @@
 
 namespace zorez::ui::tools {
 
-void UIAnimatedIcon::Awake() { _camera = engine::Ref<engine::Camera>(engine::Camera::main()); }
+void UIAnimatedIcon::Awake() {
+    _camera = engine::Ref<engine::Camera>(engine::Camera::main());
+}
 
 void UIAnimatedIcon::StartAnimation(engine::Vector3 uiPoint, float moveTime, float duration, int count) {
     count = std::clamp(count, 1, MaxCount);
@@ -33,17 +35,21 @@ engine::Task<> UIAnimatedIcon::Launch(engine::Vector3 uiPoint, float moveTime, f
 
 engine::RectTransform* UIAnimatedIcon::TakeCopy(engine::Vector3 uiPoint) {
     engine::RectTransform* icon = Icon.get();
-    if (!icon) return nullptr;
+    if (!icon)
+        return nullptr;
     engine::Transform* root = icon->transform();
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     engine::RectTransform* copy = nullptr;
-    if (!pool::PoolManager::TryGetInstance(copy, icon, uiPoint, std::nullopt, root)) return nullptr;
+    if (!pool::PoolManager::TryGetInstance(copy, icon, uiPoint, std::nullopt, root))
+        return nullptr;
     return copy;
 }
 
 void UIAnimatedIcon::MoveFromPoint(engine::Vector3 uiPoint, float time, float factor) {
     engine::RectTransform* copy = TakeCopy(uiPoint);
-    if (!copy) return;
+    if (!copy)
+        return;
     engine::Transform* t = copy->transform();
     t->SetLocalScale(engine::Vector3::One() * 0.1f);
     engine::Vector2 scatter = engine::Random::InsideUnitCircle() * (_coinCloudRadius * factor);
@@ -59,27 +65,34 @@ void UIAnimatedIcon::MoveFromPoint(engine::Vector3 uiPoint, float time, float fa
         .Join(engine::Tweens::Scale(t, 1.f, time - half).SetEase(engine::Ease::OutBack))
         .SetLink(copy->gameObject())
         .OnComplete([me, copyObject] {
-            if (UIAnimatedIcon* icon = me.get()) icon->ScaleIcon();
-            if (engine::GameObject* g = copyObject.get()) g->SetActive(false);
+            if (UIAnimatedIcon* icon = me.get())
+                icon->ScaleIcon();
+            if (engine::GameObject* g = copyObject.get())
+                g->SetActive(false);
         });
 }
 
 void UIAnimatedIcon::MoveFromPointOne(engine::Vector3 uiPoint, float time, std::function<void()> callback) {
     engine::RectTransform* copy = TakeCopy(uiPoint);
-    if (!copy) return;
+    if (!copy)
+        return;
     engine::Ref<engine::GameObject> copyObject(copy->gameObject());
     engine::Ref<UIAnimatedIcon> me(this);
     engine::Tweens::Move(copy->transform(), Icon->position(), time)
         .OnComplete([me, copyObject, callback = std::move(callback)] {
-            if (UIAnimatedIcon* icon = me.get()) icon->ScaleIcon();
-            if (callback) callback();
-            if (engine::GameObject* g = copyObject.get()) g->SetActive(false);
+            if (UIAnimatedIcon* icon = me.get())
+                icon->ScaleIcon();
+            if (callback)
+                callback();
+            if (engine::GameObject* g = copyObject.get())
+                g->SetActive(false);
         });
 }
 
 void UIAnimatedIcon::ScaleIcon() {
     engine::RectTransform* icon = Icon.get();
-    if (!icon) return;
+    if (!icon)
+        return;
     engine::Transform* t = icon->transform();
     engine::Tweens::Kill(t);
     engine::Tweens::Sequence()

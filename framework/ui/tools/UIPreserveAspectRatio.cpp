@@ -13,7 +13,8 @@ void UIPreserveAspectRatio::SetAspect(float width, float height) {
 void UIPreserveAspectRatio::Fit() {
     auto* rect = GetComponent<engine::RectTransform>();
     // An aspect without both sides has no shape to keep.
-    if (!rect || _width <= 0.f || _height <= 0.f) return;
+    if (!rect || _width <= 0.f || _height <= 0.f)
+        return;
     engine::Vector2 parent = rect->parentRect().size();
     float r = _width / _height;
     if (parent.y >= parent.x / r)

@@ -106,9 +106,13 @@ TEST(ProgressionDataTest, NegativeLevelsLogAndGiveSafeValues) {
 TEST_F(ProgressionServiceTest, AnEditorEditIsAnnouncedFromTheOrigin) {
     save.SetLevel(1);
     save.OnChangeInEditor();
-    save.SetLevel(0);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].IsLevelUp);
+    EXPECT_EQ(events[0].Position.x, 0.f);
+    EXPECT_TRUE(currency.GetIds().empty()) << "an edit pays nothing";
+    service.Dispose();
     save.OnChangeInEditor();
-    EXPECT_TRUE(events.empty()) << "the setters keep the previous copies";
+    EXPECT_EQ(events.size(), 1u);
 }
 
 class RecordingProgressionView final : public views::levels::IProgressionView {

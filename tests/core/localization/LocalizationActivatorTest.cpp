@@ -47,7 +47,11 @@ TEST_F(LocalizationActivatorTest, TheSavedLanguageIsUsedWhenEnabledElseTheDefaul
         {Lang::Russian, {Lang::English, Lang::Russian}, Lang::English, Lang::Russian, "Russian"},
         {Lang::German, {Lang::English, Lang::Russian}, Lang::English, Lang::English, "German"},
         {Lang::German, {Lang::French, Lang::Russian}, Lang::French, Lang::French, "German"},
-        {Lang::ChineseTraditional, {Lang::English, Lang::Chinese}, Lang::English, Lang::Chinese, "ChineseTraditional"},
+        {Lang::ChineseTraditional,
+         {Lang::English, Lang::Chinese},
+         Lang::English,
+         Lang::Chinese,
+         "ChineseTraditional"},
         {Lang::Unknown, {Lang::English, Lang::Russian}, Lang::English, Lang::Russian, "Russian"},
         {static_cast<Lang>(77), {Lang::English, Lang::Russian}, Lang::English, Lang::Russian, "Russian"},
     };

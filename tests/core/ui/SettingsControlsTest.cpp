@@ -49,7 +49,8 @@ protected:
         library->SetSounds(zorez::sound::SoundType::ButtonClick, {AudioClip::Create("click", 0.1f)});
         auto* sound = Make("SoundManager")->AddComponent<zorez::sound::SoundManager>();
         sound->SetSoundLibrary(library);
-        sound->Initialize(zorez::sound::VolumeSettings::Of(std::make_shared<zorez::saves::GameSettingsSave>()));
+        sound->Initialize(
+            zorez::sound::VolumeSettings::Of(std::make_shared<zorez::saves::GameSettingsSave>()));
         onButton = Make("On")->AddComponent<Button>();
         offButton = Make("Off")->AddComponent<Button>();
         auto* g = Make("Vibration");
@@ -63,7 +64,8 @@ protected:
     int Clicks() const {
         int n = 0;
         for (const auto& p : audio->Plays())
-            if (p.oneShot && p.clip == "click") ++n;
+            if (p.oneShot && p.clip == "click")
+                ++n;
         return n;
     }
     std::shared_ptr<RecordingAudioOutput> audio = std::make_shared<RecordingAudioOutput>();

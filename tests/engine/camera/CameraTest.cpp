@@ -100,7 +100,8 @@ TEST_F(CameraTest, TheViewVolumeHoldsBoxesInFrontAndNotBehindBesideOrBeyondFar) 
         {"beyond the far plane", Bounds({0.f, 0.f, 101.f}, Vector3::One()), false},
         {"around the eye", Bounds({0.f, 0.f, 0.f}, Vector3::One()), true},
     };
-    for (const auto& c : cases) EXPECT_EQ(cam->IsInViewVolume(c.box), c.inside) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(cam->IsInViewVolume(c.box), c.inside) << c.name;
     cam->transform()->SetEulerAngles({0.f, 180.f, 0.f});
     EXPECT_TRUE(cam->IsInViewVolume(Bounds({0.f, 0.f, -10.f}, Vector3::One())));
 }

@@ -64,10 +64,25 @@ TEST_P(LayoutTable, PlacesTheElementInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, LayoutTable,
     ::testing::Values(
-        LayoutCase{"Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 10}, {0, 0}, {-10, -5, 20, 10}, {540, 960, 0}},
-        LayoutCase{"LowerLeftCorner", {0, 0}, {0, 0}, {0, 0}, {20, 10}, {5, 5}, {0, 0, 20, 10}, {445, 915, 0}},
-        LayoutCase{"TopStretched", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-100, -30, 200, 30}, {540, 1010, 0}},
-        LayoutCase{"FullStretchWithMargin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {-90, -40, 180, 80},
+        LayoutCase{"Centre",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {20, 10},
+                   {0, 0},
+                   {-10, -5, 20, 10},
+                   {540, 960, 0}},
+        LayoutCase{
+            "LowerLeftCorner", {0, 0}, {0, 0}, {0, 0}, {20, 10}, {5, 5}, {0, 0, 20, 10}, {445, 915, 0}},
+        LayoutCase{
+            "TopStretched", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-100, -30, 200, 30}, {540, 1010, 0}},
+        LayoutCase{"FullStretchWithMargin",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {-20, -20},
+                   {0, 0},
+                   {-90, -40, 180, 80},
                    {540, 960, 0}}),
     [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 

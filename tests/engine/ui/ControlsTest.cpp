@@ -61,12 +61,15 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenItCanBeUsed) {
         {"group not interactable",
          [](GameObject* root, Button*) { root->AddComponent<CanvasGroup>()->SetInteractable(false); }, false},
         {"group blocks no pointer",
-         [](GameObject* root, Button*) { root->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false},
-        {"group off", [](GameObject* root, Button*) {
+         [](GameObject* root, Button*) { root->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         false},
+        {"group off",
+         [](GameObject* root, Button*) {
              auto* g = root->AddComponent<CanvasGroup>();
              g->SetInteractable(false);
              g->SetEnabled(false);
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         auto* root = Make(std::string("Root ") + c.name);

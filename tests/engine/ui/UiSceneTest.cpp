@@ -45,7 +45,8 @@ TEST_F(UiSceneTest, AuthoredWidgetsReadTheirFieldsAndReferences) {
     EXPECT_EQ(quality->GetComponent<Dropdown>()->captionText(), title->GetComponent<Text>());
     // A bad field is named in the log and keeps its default.
     EXPECT_TRUE(quality->GetComponent<Button>()->interactable());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ui.json: object 'Canvas/Quality' component 'Button' field 'interactable'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "ui.json: object 'Canvas/Quality' component 'Button' field 'interactable'"));
 }
 
 }  // namespace

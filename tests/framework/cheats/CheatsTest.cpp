@@ -33,7 +33,8 @@ protected:
     }
     // Taps in one group, then a pause that ends the group.
     void Group(int taps) {
-        for (int i = 0; i < taps; ++i) button->Press();
+        for (int i = 0; i < taps; ++i)
+            button->Press();
         engine().StepSeconds(1.1f);
     }
     Button* button;
@@ -72,7 +73,8 @@ TEST_F(GestureTest, AGroupThatIsNotOneLongerThanTheLastCountedOneIsIgnored) {
         fresh->SetEnabled(false);
         fresh->SetEnabled(true);
         gesture->SetEnabled(false);
-        for (int taps : c.groups) Group(taps);
+        for (int taps : c.groups)
+            Group(taps);
         EXPECT_EQ(fresh->isActivated(), c.activated) << c.groups.size();
         EXPECT_EQ(fresh->comboCount(), c.combo) << c.groups.size();
         fresh->SetEnabled(false);
@@ -83,7 +85,8 @@ TEST_F(GestureTest, FiveTapsMoreThanTheComboInOneGroupStartOver) {
     Group(1);
     Group(2);
     ASSERT_EQ(gesture->comboCount(), 2);
-    for (int i = 0; i < 6; ++i) button->Press();
+    for (int i = 0; i < 6; ++i)
+        button->Press();
     EXPECT_EQ(gesture->tapCount(), 6);
     button->Press();
     EXPECT_EQ(gesture->tapCount(), 0);
@@ -108,7 +111,8 @@ protected:
     }
     ~CheatPanelTest() override {
         // Last first, so the registry's freed slots hand out registration order again.
-        for (auto it = providers.rbegin(); it != providers.rend(); ++it) CheatManager::Unregister(*it);
+        for (auto it = providers.rbegin(); it != providers.rend(); ++it)
+            CheatManager::Unregister(*it);
         CheatManager::Initialize(nullptr, nullptr);
     }
 
@@ -117,13 +121,15 @@ protected:
         std::vector<GameObject*> out;
         for (int i = 0; i < panel->transform()->childCount(); ++i) {
             GameObject* g = panel->transform()->GetChild(i)->gameObject();
-            if (!g->IsDestroyPending()) out.push_back(g);
+            if (!g->IsDestroyPending())
+                out.push_back(g);
         }
         return out;
     }
     std::vector<std::string> RowTexts() const {
         std::vector<std::string> out;
-        for (auto* g : Rows()) out.push_back(g->GetComponent<Text>()->text());
+        for (auto* g : Rows())
+            out.push_back(g->GetComponent<Text>()->text());
         return out;
     }
     Object* Provider(const std::string& name) {
@@ -141,7 +147,8 @@ protected:
 using Texts = std::vector<std::string>;
 
 TEST_F(CheatPanelTest, ShowingListsEveryActionOnceAndHidingClearsThePanel) {
-    CheatManager::Register(Provider("A"), std::vector<CheatActionDescription>{{"One", nullptr}, {"Two", nullptr}});
+    CheatManager::Register(Provider("A"),
+                           std::vector<CheatActionDescription>{{"One", nullptr}, {"Two", nullptr}});
     CheatManager::Register(Provider("B"), std::vector<CheatActionDescription>{{"Three", nullptr}});
     EXPECT_TRUE(RowTexts().empty());
     CheatManager::Show();
@@ -165,17 +172,18 @@ TEST_F(CheatPanelTest, TheRegistryChangesTheRowsAtOnceOnlyWhileThePanelShows) {
     EXPECT_EQ(RowTexts(), (Texts{"One", "Hidden", "Late"}));
     CheatManager::Unregister(providers[1]);
     EXPECT_EQ(RowTexts(), (Texts{"One", "Late"}));
-    EXPECT_THROW(CheatManager::Register(providers[0], std::vector<CheatActionDescription>{}), std::invalid_argument);
+    EXPECT_THROW(CheatManager::Register(providers[0], std::vector<CheatActionDescription>{}),
+                 std::invalid_argument);
 }
 
 TEST_F(CheatPanelTest, ARowRunsItsActionAndARowWithoutOneDoesNothing) {
     int runs = 0;
     int generated = 0;
-    CheatManager::Register(Provider("A"), CheatManager::Actions([&] {
-                               ++generated;
-                               return std::vector<CheatActionDescription>{{"Run", [&runs] { ++runs; }},
-                                                                          {"Empty", nullptr}};
-                           }));
+    CheatManager::Register(
+        Provider("A"), CheatManager::Actions([&] {
+            ++generated;
+            return std::vector<CheatActionDescription>{{"Run", [&runs] { ++runs; }}, {"Empty", nullptr}};
+        }));
     CheatManager::Show();
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);

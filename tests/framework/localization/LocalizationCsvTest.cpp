@@ -26,16 +26,16 @@ TEST_P(CsvSplit, ReadsRowsAndCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quoting, CsvSplit,
-    ::testing::Values(
-        SplitCase{"QuotedCommaAndDoubledQuotes", "k,\"a, \"\"b\"\" c\"", {{"k", "a, \"b\" c"}}},
-        SplitCase{"QuotedCellSpansLines", "k,\"one\ntwo\"\nz,3", {{"k", "one\ntwo"}, {"z", "3"}}},
-        SplitCase{"FinalLineBreakAddsNoRow", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-        SplitCase{"KeyWithASingleComma", "Key1,", {{"Key1", ""}}},
-        SplitCase{"QuoteInTheMiddleOfACell", "ab\"c,d\"e", {{"abc,de"}}},
-        SplitCase{"CrLfAndLoneCr", "a\r\nb\rc", {{"a"}, {"b"}, {"c"}}},
-        SplitCase{"LeadingByteOrderMark", "\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
-        SplitCase{"CellsAreNotTrimmed", " a , b ", {{" a ", " b "}}},
-        SplitCase{"BlankLinesStayAsEmptyRows", "a\n\nb", {{"a"}, {""}, {"b"}}}),
+    ::testing::Values(SplitCase{"QuotedCommaAndDoubledQuotes", "k,\"a, \"\"b\"\" c\"", {{"k", "a, \"b\" c"}}},
+                      SplitCase{
+                          "QuotedCellSpansLines", "k,\"one\ntwo\"\nz,3", {{"k", "one\ntwo"}, {"z", "3"}}},
+                      SplitCase{"FinalLineBreakAddsNoRow", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                      SplitCase{"KeyWithASingleComma", "Key1,", {{"Key1", ""}}},
+                      SplitCase{"QuoteInTheMiddleOfACell", "ab\"c,d\"e", {{"abc,de"}}},
+                      SplitCase{"CrLfAndLoneCr", "a\r\nb\rc", {{"a"}, {"b"}, {"c"}}},
+                      SplitCase{"LeadingByteOrderMark", "\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
+                      SplitCase{"CellsAreNotTrimmed", " a , b ", {{" a ", " b "}}},
+                      SplitCase{"BlankLinesStayAsEmptyRows", "a\n\nb", {{"a"}, {""}, {"b"}}}),
     [](const ::testing::TestParamInfo<SplitCase>& p) { return std::string(p.param.name); });
 
 TEST(CsvMalformed, AQuoteLeftOpenDropsOnlyItsRowAndNamesTheTableAndLine) {
@@ -47,9 +47,10 @@ TEST(CsvMalformed, AQuoteLeftOpenDropsOnlyItsRowAndNamesTheTableAndLine) {
 
     rows = LocalizationCsv::Parse("Key,English\na,one\nb,\"two\nc,three\n", "broken");
     EXPECT_EQ(rows, (Rows{{"Key", "English"}, {"a", "one"}, {"c", "three"}}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "[Localization] broken: line 3: a quoted text is never closed; the row it is in is "
-                             "skipped."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "[Localization] broken: line 3: a quoted text is never closed; the row it is in is "
+                     "skipped."));
 
     log.Clear();
     EXPECT_EQ(LocalizationCsv::Parse("\"", "lone"), Rows{});
@@ -60,8 +61,9 @@ TEST(CsvMalformed, StrayByteOrderMarksAreRemovedAndReported) {
     engine::LogCapture log;
     Rows rows = LocalizationCsv::Parse("\xEF\xBB\xBFKey,English\n\xEF\xBB\xBFHello,Hi\xEF\xBB\xBF", "joined");
     EXPECT_EQ(rows, (Rows{{"Key", "English"}, {"Hello", "Hi"}}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "[Localization] joined: removed 2 stray byte-order mark(s), the first on line 2."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "[Localization] joined: removed 2 stray byte-order mark(s), the first on line 2."));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ TEST_F(LocalizationManagerTest, ReadsEachLanguageFromItsOwnHeaderColumn) {
     EXPECT_EQ(Manager::Localize("Hello"), "Привет");
     // A row shorter than the header gives the missing languages empty text, which counts as found.
     EXPECT_EQ(Manager::Localize("Bye"), "");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "[Localization] main: row 3 ('Bye') has 2 cells where the header has 4; its missing "
-                             "texts are empty."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "[Localization] main: row 3 ('Bye') has 2 cells where the header has 4; its missing "
+                     "texts are empty."));
     Manager::SetLanguage(Lang::English);
     EXPECT_EQ(Manager::Localize("Bye"), "Bye, \"friend\"");
 }
@@ -50,11 +51,13 @@ TEST_F(LocalizationManagerTest, FormatsArgumentsAndShowsABrokenFormatUnformatted
     Load({{"t", "Key,English\nTwo,{0} of {1}\nOne,\"{1} left, {{0}}\"\nOpen,{0\n"}});
     EXPECT_EQ(Manager::Localize("Two", {"3", "5"}), "3 of 5");
     EXPECT_EQ(Manager::Localize("One", {"only"}), "{1} left, {{0}}");
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[Localization] Format error for key 'One': Index (zero based) must be greater than or "
-                             "equal to zero and less than the size of the argument list."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "[Localization] Format error for key 'One': Index (zero based) must be greater than or "
+                     "equal to zero and less than the size of the argument list."));
     EXPECT_EQ(Manager::Localize("Open", {"x"}), "{0");
-    EXPECT_TRUE(log.Contains("[Localization] Format error for key 'Open': Input string was not in a correct format."));
+    EXPECT_TRUE(log.Contains(
+        "[Localization] Format error for key 'Open': Input string was not in a correct format."));
 }
 
 TEST_F(LocalizationManagerTest, HeaderProblemsAreReported) {
@@ -63,7 +66,8 @@ TEST_F(LocalizationManagerTest, HeaderProblemsAreReported) {
           {"later", "  key  ,English\nA,overwritten\n , orphan\n\n"}});
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "[Localization] CSV narrow must have at least 2 columns: Key, English..."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] First column in named is 'Id', expected 'Key'."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "[Localization] First column in named is 'Id', expected 'Key'."));
     EXPECT_EQ(log.Count("First column in later"), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] later: row 3 has no key; it is skipped."));
     // A key repeated in a later table overwrites the earlier text.

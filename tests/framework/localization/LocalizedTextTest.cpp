@@ -14,8 +14,9 @@ using zorez::localization::LocalizedText;
 class LocalizedTextTest : public LocalizationTest {
 protected:
     LocalizedTextTest() {
-        Load({{"t", "Key,English,Russian\nTitle,Settings,Настройки\nCount,{0} of {1},{0} из {1}\n"
-                    "Low,Low,Низкое\nHigh,High,Высокое\n"}});
+        Load({{"t",
+               "Key,English,Russian\nTitle,Settings,Настройки\nCount,{0} of {1},{0} из {1}\n"
+               "Low,Low,Низкое\nHigh,High,Высокое\n"}});
     }
 };
 

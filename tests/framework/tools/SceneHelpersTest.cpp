@@ -58,13 +58,15 @@ protected:
 };
 
 TEST_F(ManyTapsTest, FiveQuickTapsFlipTheObjectsAndAPauseStartsOver) {
-    for (int i = 0; i < 4; ++i) Tap(1.5f);
+    for (int i = 0; i < 4; ++i)
+        Tap(1.5f);
     EXPECT_FALSE(target->activeSelf());
     Tap(0.1f);
     EXPECT_TRUE(target->activeSelf());
     EXPECT_EQ(taps->tapCount(), 0);
     // Four quick taps, a pause of more than 2 s, one more tap: no flip.
-    for (int i = 0; i < 4; ++i) Tap(0.2f);
+    for (int i = 0; i < 4; ++i)
+        Tap(0.2f);
     engine().StepSeconds(2.1f);
     Tap(0.1f);
     EXPECT_TRUE(target->activeSelf());
@@ -259,10 +261,12 @@ TEST_F(SceneHelpersTest, GroundCornersOfACameraLookingLevelLie1000UnitsAlongTheR
     auto corners = CameraBoundsHelper::GetCameraGroundCornersAtHeight(*cam, 0.f);
     for (int i = 0; i < 4; ++i) {
         Ray ray = cam->ViewportPointToRay(viewport[i]);
-        EXPECT_TRUE(Vector3::Approximately(corners[static_cast<std::size_t>(i)], ray.GetPoint(1000.f), 1e-2f)) << i;
+        EXPECT_TRUE(Vector3::Approximately(corners[static_cast<std::size_t>(i)], ray.GetPoint(1000.f), 1e-2f))
+            << i;
     }
     Ray down({0.f, 10.f, 0.f}, {0.f, -1.f, 1.f});
-    EXPECT_TRUE(Vector3::Approximately(CameraBoundsHelper::GetRayPlaneIntersection(down, 2.f), {0.f, 2.f, 8.f}));
+    EXPECT_TRUE(
+        Vector3::Approximately(CameraBoundsHelper::GetRayPlaneIntersection(down, 2.f), {0.f, 2.f, 8.f}));
 }
 
 TEST_F(SceneHelpersTest, WallPointsLieThreeUnitsOffTheViewOnTheGround) {
@@ -276,11 +280,14 @@ TEST_F(SceneHelpersTest, WallPointsLieThreeUnitsOffTheViewOnTheGround) {
     Random::SetSeed(3);
     for (int i = 0; i < 20; ++i) {
         Vector3 p = CameraBoundsHelper::GetRandomWallPointOutsideView(*cam, Vector3::Zero());
-        bool onSide = std::fabs(std::fabs(p.x) - (halfWidth + 3.f)) < 1e-2f && std::fabs(p.z) <= halfDepth + 1e-2f;
-        bool onEnd = std::fabs(std::fabs(p.z) - (halfDepth + 3.f)) < 1e-2f && std::fabs(p.x) <= halfWidth + 1e-2f;
+        bool onSide =
+            std::fabs(std::fabs(p.x) - (halfWidth + 3.f)) < 1e-2f && std::fabs(p.z) <= halfDepth + 1e-2f;
+        bool onEnd =
+            std::fabs(std::fabs(p.z) - (halfDepth + 3.f)) < 1e-2f && std::fabs(p.x) <= halfWidth + 1e-2f;
         EXPECT_TRUE(onSide || onEnd) << p.x << ", " << p.z;
     }
-    Vector3 ahead = CameraBoundsHelper::GetWallPointByPlayerDirection(*cam, Vector3::Zero(), Vector3::Right());
+    Vector3 ahead =
+        CameraBoundsHelper::GetWallPointByPlayerDirection(*cam, Vector3::Zero(), Vector3::Right());
     EXPECT_NEAR(ahead.x, halfWidth - 3.f, 1e-2f);
     EXPECT_NEAR(ahead.z, 0.f, 1e-2f);
 }

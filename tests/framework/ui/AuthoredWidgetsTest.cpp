@@ -50,9 +50,10 @@ TEST_F(AuthoredWidgetsTest, ListsOfReferencesAndSettingsComeFromTheSceneFile) {
       ] })");
     Scene* s = engine().Scenes().LoadFromDescription("widgets.json", 3, description, false);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "widgets.json: object 'Switch' component 'SwitchObjects' field '_enabled[1]': no object at "
-                             "'Nowhere'; the reference stays empty"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "widgets.json: object 'Switch' component 'SwitchObjects' field '_enabled[1]': no object at "
+        "'Nowhere'; the reference stays empty"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "field '_enabled[2]': must be an object path"));
     // The switch applied its authored state when it woke: A on, B off.
     EXPECT_TRUE(s->FindRoot("A")->activeSelf());

@@ -26,7 +26,8 @@ protected:
     PopupsTest() {
         EventManager::Clear();
         LocalizationManager::Reset();
-        LocalizationManager::Read(std::vector<TextResource>{{"hints", "Key,English\nHint.Saw,Saw the trees\n"}});
+        LocalizationManager::Read(
+            std::vector<TextResource>{{"hints", "Key,English\nHint.Saw,Saw the trees\n"}});
         canvas = Make("Canvas");
         canvas->AddComponent<Canvas>();
     }

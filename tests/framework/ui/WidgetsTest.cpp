@@ -56,7 +56,8 @@ TEST_F(WidgetsTest, DayBloodShowerClampsTheDayAndIgnoresTheCurrentOne) {
     engine().Step();
     shower->Show(0);
     engine().StepSeconds(1.f);
-    for (auto* g : groups) EXPECT_FLOAT_EQ(g->alpha(), 0.f);
+    for (auto* g : groups)
+        EXPECT_FLOAT_EQ(g->alpha(), 0.f);
     shower->Show(7);
     EXPECT_EQ(shower->currentDay(), 2);
     engine().StepSeconds(0.6f);
@@ -244,7 +245,8 @@ TEST_F(WidgetsTest, AnimatedIconsFlyOneToFifteenCopies) {
         int n = 0;
         for (int i = 0; i < canvas->transform()->childCount(); ++i) {
             GameObject* child = canvas->transform()->GetChild(i)->gameObject();
-            if (child != icon->gameObject() && child->activeSelf()) ++n;
+            if (child != icon->gameObject() && child->activeSelf())
+                ++n;
         }
         return n;
     };

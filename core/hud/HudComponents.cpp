@@ -1,0 +1,46 @@
+#include "core/hud/HudComponents.h"
+
+#include "core/hud/CountUiView.h"
+#include "core/hud/InventoryView.h"
+#include "core/hud/LevelUpMenuView.h"
+#include "core/hud/LevelsMenuView.h"
+#include "core/hud/LevelsUIView.h"
+#include "core/hud/MinersStorageUiView.h"
+#include "core/hud/NextParameterView.h"
+#include "core/hud/ParameterView.h"
+#include "core/hud/PlayerGradeLevelView.h"
+#include "core/hud/PlayerGradeUIView.h"
+#include "core/hud/ProgressionView.h"
+#include "core/hud/ResUiView.h"
+#include "core/hud/ResourceButtonView.h"
+#include "core/hud/RewardMenuView.h"
+#include "core/hud/RewardUIView.h"
+#include "core/hud/TooltipView.h"
+#include "core/hud/UIContainer.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace zorez {
+
+void RegisterHudComponents() {
+    using engine::ComponentRegistry;
+    using namespace views::hud;
+    ComponentRegistry::Register<CountUiView>("CountUiView");
+    ComponentRegistry::Register<ResUiView>("ResUiView");
+    ComponentRegistry::Register<InventoryView>("InventoryView");
+    ComponentRegistry::Register<ResourceButtonView>("ResourceButtonView");
+    ComponentRegistry::Register<MinersStorageUiView>("MinersStorageUiView");
+    ComponentRegistry::Register<UIContainer>("UIContainer");
+    ComponentRegistry::Register<ProgressionView>("ProgressionView");
+    ComponentRegistry::Register<LevelUpMenuView>("LevelUpMenuView");
+    ComponentRegistry::Register<RewardUIView>("RewardUIView");
+    ComponentRegistry::Register<RewardMenuView>("RewardMenuView");
+    ComponentRegistry::Register<TooltipView>("TooltipView");
+    ComponentRegistry::Register<ParameterView>("ParameterView");
+    ComponentRegistry::Register<NextParameterView>("NextParameterView");
+    ComponentRegistry::Register<PlayerGradeLevelView>("PlayerGradeLevelView");
+    ComponentRegistry::Register<PlayerGradeUIView>("PlayerGradeUIView");
+    ComponentRegistry::Register<LevelsMenuView>("LevelsMenuView");
+    ComponentRegistry::Register<LevelsUIView>("LevelsUIView");
+}
+
+}  // namespace zorez
