@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/game/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Pubkit.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     if (!paths.EnsureSaveDir()) return 2;
     engine::SqlitePreferenceStore preferences(paths.PreferencesFile());
     engine::Pubkit pubkit(paths.EventsLogFile());
+
+    zorez::game::RegisterAllComponentTypes();
 
     engine::EngineOptions options;
     options.dataDir = dataDir;
