@@ -56,7 +56,8 @@ public:
 private:
     float _seconds;
     DelayType _type;
-    float _elapsed = 0.f;
+    // Summed in double so sixty 1/60 s frames make a full second.
+    double _elapsed = 0.0;
 };
 
 class WaitUntilAwaiter : public FrameAwaiter {

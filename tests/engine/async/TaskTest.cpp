@@ -88,6 +88,15 @@ TEST_F(TaskTest, DelaysFollowScaledOrUnscaledTime) {
     EXPECT_TRUE(a.IsCompleted());
 }
 
+TEST_F(TaskTest, OneSecondDelayEndsAfterSixtyFramesOfASixtieth) {
+    auto second = [&]() -> Task<> { co_await Delay(1.f); };
+    Task<> t = second();
+    engine().StepFrames(59);
+    EXPECT_FALSE(t.IsCompleted());
+    engine().Step();
+    EXPECT_TRUE(t.IsCompleted());
+}
+
 TEST_F(TaskTest, YieldFramesFixedStepsAndWaitUntil) {
     int frames = 0;
     auto counter = [&]() -> Task<> {
