@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game/ComponentTypes.h"
+#include "core/hud/UIContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+using zorez::views::hud::UIContainer;
+namespace currencies = zorez::currencies;
+namespace player = zorez::player;
 
 class AuthoredScenesTest : public zorez::testing::EngineTest {};
 
@@ -17,6 +26,83 @@ TEST_F(AuthoredScenesTest, EveryBuiltSceneLoadsWithoutAnError) {
         engine().StepFrames(3);
     }
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+}
+
+// Each island scene carries the HUD, and its registry reaches every view.
+TEST_F(AuthoredScenesTest, IslandScenesRegisterEveryHudView) {
+    zorez::game::RegisterAllComponentTypes();
+    auto& scenes = engine().Scenes();
+    const struct {
+        int buildIndex;
+        const char* file;
+    } islands[] = {{2, "Level1.json"}, {3, "Level2.json"}};
+    for (const auto& island : islands) {
+        SCOPED_TRACE(island.file);
+        ASSERT_LT(island.buildIndex, scenes.SceneCountInBuildSettings());
+        ASSERT_EQ(scenes.BuildList()[static_cast<std::size_t>(island.buildIndex)], island.file);
+        log.Clear();
+        ASSERT_TRUE(scenes.LoadScene(island.buildIndex));
+        engine().StepFrames(3);
+        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+
+        // A missing HUD stops only this scene's checks.
+        [&] {
+            engine::Scene* scene = engine().ActiveScene();
+            ASSERT_NE(scene, nullptr);
+            engine::GameObject* hud = scene->FindRoot("HUD");
+            ASSERT_NE(hud, nullptr);
+            const UIContainer* container = hud->GetComponent<UIContainer>();
+            ASSERT_NE(container, nullptr);
+            EXPECT_NE(container->LevelUpMenuView(), nullptr);
+            EXPECT_NE(container->InventoryView(), nullptr);
+            EXPECT_NE(container->ProgressionView(), nullptr);
+            EXPECT_NE(container->PlayerGradeUIView(), nullptr);
+            EXPECT_NE(container->LevelsUIView(), nullptr);
+            EXPECT_NE(container->MinersStorageUiView(), nullptr);
+            EXPECT_NE(container->TooltipView(), nullptr);
+
+            // The keyed rows and the parts the services drive resolve to their components.
+            if (const auto* inventory = container->InventoryView()) {
+                for (auto id : {currencies::CurrencyId::Soft, currencies::CurrencyId::Gems,
+                                currencies::CurrencyId::PlayerEnergyPoints}) {
+                    const auto* view = inventory->CurrencyUiViews().Find(id);
+                    if (view == nullptr || view->get() == nullptr) {
+                        ADD_FAILURE() << "no currency view for " << currencies::ToString(id);
+                        continue;
+                    }
+                    EXPECT_NE(view->get()->CountText(), nullptr) << currencies::ToString(id);
+                }
+            }
+            if (const auto* grade = container->PlayerGradeUIView()) {
+                for (auto id : {player::PlayerParameterId::Hp, player::PlayerParameterId::Speed,
+                                player::PlayerParameterId::BagSize, player::PlayerParameterId::Damage}) {
+                    const auto* row = grade->ParameterViews().Find(id);
+                    if (row == nullptr || row->get() == nullptr) {
+                        ADD_FAILURE() << "no parameter row for " << player::ToString(id);
+                        continue;
+                    }
+                    EXPECT_NE(row->get()->CurrentValueText(), nullptr) << player::ToString(id);
+                }
+                EXPECT_NE(grade->NextParameterView(), nullptr);
+                EXPECT_NE(grade->PlayerGradeLevelView(), nullptr);
+                EXPECT_NE(grade->LevelsContainer(), nullptr);
+                EXPECT_NE(grade->CurrencyView(), nullptr);
+                EXPECT_NE(grade->LevelUpButton(), nullptr);
+                EXPECT_NE(grade->OpenButton(), nullptr);
+                EXPECT_NE(grade->CloseButton(), nullptr);
+            }
+            if (const auto* levelUp = container->LevelUpMenuView()) {
+                EXPECT_NE(levelUp->CloseButton(), nullptr);
+            }
+            if (const auto* progression = container->ProgressionView()) {
+                EXPECT_NE(progression->ProgressSlider(), nullptr);
+                EXPECT_NE(progression->Star(), nullptr);
+            }
+            if (const auto* levels = container->LevelsUIView()) {
+                EXPECT_NE(levels->MenuButtonView(), nullptr);
+            }
+        }();
+    }
 }
 
 }  // namespace
