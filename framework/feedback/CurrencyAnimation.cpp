@@ -111,40 +111,28 @@ engine::Task<> CurrencyAnimation::AwaitFlight(engine::TweenHandle flight, engine
 }
 
 engine::Task<> CurrencyAnimation::JumpTo(Vector3 position, float duration, bool isScale, bool isRotate) {
-    engine::Transform* t = Item();
-    ClearTrail();
-    KillTweens();
-    t->SetLocalRotation(engine::Quaternion::Identity());
-    const float height = engine::Random::Range(kMinJumpHeight, kMaxJumpHeight);
-    auto jump =
-        Tweens::Jump(t, position, height, 1, duration).SetEase(Ease::Linear).SetId(engine::TweenId(t));
-    if (isRotate)
-        Spin(duration, engine::Tween::kDefaultEase);
-    if (isScale) {
-        t->SetLocalScale(Vector3::One() * kSmallScale);
-        FollowTrail(Tweens::Scale(t, 1.f, duration).SetEase(Ease::InCubic).SetId(engine::TweenId(t)));
-    } else {
-        t->SetLocalScale(Vector3::One());
-    }
-    return AwaitFlight(WithLanding(jump), GetCancellationTokenOnDestroy());
+    return Jump(false, position, duration, isScale ? kSmallScale : 1.f, 1.f, isRotate);
 }
 
 engine::Task<> CurrencyAnimation::LocalJumpTo(Vector3 offset, float duration, bool isScale, bool isRotate) {
+    return Jump(true, offset, duration, 1.f, isScale ? kSmallScale : 1.f, isRotate);
+}
+
+engine::Task<> CurrencyAnimation::Jump(bool local, Vector3 end, float duration, float scaleFrom, float scaleTo,
+                                       bool isRotate) {
     engine::Transform* t = Item();
     ClearTrail();
     KillTweens();
     t->SetLocalRotation(engine::Quaternion::Identity());
     const float height = engine::Random::Range(kMinJumpHeight, kMaxJumpHeight);
-    auto jump =
-        Tweens::LocalJump(t, offset, height, 1, duration).SetEase(Ease::Linear).SetId(engine::TweenId(t));
+    auto jump = (local ? Tweens::LocalJump(t, end, height, 1, duration) : Tweens::Jump(t, end, height, 1, duration))
+                    .SetEase(Ease::Linear)
+                    .SetId(engine::TweenId(t));
     if (isRotate)
         Spin(duration, engine::Tween::kDefaultEase);
-    if (isScale) {
-        t->SetLocalScale(Vector3::One());
-        FollowTrail(Tweens::Scale(t, kSmallScale, duration).SetEase(Ease::InCubic).SetId(engine::TweenId(t)));
-    } else {
-        t->SetLocalScale(Vector3::One());
-    }
+    t->SetLocalScale(Vector3::One() * scaleFrom);
+    if (scaleFrom != scaleTo)
+        FollowTrail(Tweens::Scale(t, scaleTo, duration).SetEase(Ease::InCubic).SetId(engine::TweenId(t)));
     return AwaitFlight(WithLanding(jump), GetCancellationTokenOnDestroy());
 }
 

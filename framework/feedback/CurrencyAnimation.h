@@ -44,6 +44,9 @@ private:
     void KillTweens();
     void ClearTrail();
     // Turns by 0 or ±360° per axis over the duration.
+    // A one-jump flight to end (world or local), scaling from one size to another.
+    engine::Task<> Jump(bool local, engine::Vector3 end, float duration, float scaleFrom, float scaleTo,
+                        bool isRotate);
     void Spin(float duration, engine::Ease ease);
     engine::TweenHandle FollowTrail(engine::TweenHandle scale);
     engine::TweenHandle WithLanding(engine::TweenHandle flight);
