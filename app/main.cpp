@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/game/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Pubkit.h"

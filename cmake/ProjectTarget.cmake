@@ -12,9 +12,13 @@ if(ZOREZ_SANITIZE)
   target_link_options(zorez_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zorez_layer(name folder): a static library of every .cpp below folder.
-function(zorez_layer name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+# zorez_layer(name folder...): a static library of every .cpp below the folders.
+function(zorez_layer name)
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()

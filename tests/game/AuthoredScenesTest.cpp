@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "core/hud/UIContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

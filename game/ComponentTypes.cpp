@@ -1,4 +1,4 @@
-#include "core/game/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 
 #include "core/analytics/AnalyticsComponents.h"
 #include "core/data/DataComponents.h"
