@@ -60,7 +60,43 @@ bool SceneManager::ReadDescription(int buildIndex, nlohmann::json& out, std::str
         out = nlohmann::json::object();
     }
     if (auto n = out.find("name"); n != out.end() && n->is_string()) name = n->get<std::string>();
+    AppendFragments(path, out);
     return true;
+}
+
+void SceneManager::AppendFragments(const std::string& path, nlohmann::json& description) const {
+    auto include = description.find("include");
+    if (include == description.end()) return;
+    if (!include->is_array()) {
+        Log::Error(path + ": include: must be an array of fragment file names");
+        return;
+    }
+    if (!description.contains("objects")) description["objects"] = nlohmann::json::array();
+    auto& objects = description["objects"];
+    if (!objects.is_array()) return;  // the scene reader reports the bad "objects" field
+    for (std::size_t i = 0; i < include->size(); ++i) {
+        const auto& entry = (*include)[i];
+        std::string field = "include[" + std::to_string(i) + "]";
+        fs::path file = entry.is_string() ? fs::path(entry.get<std::string>()) : fs::path();
+        bool inside = !file.empty() && file.is_relative();
+        for (const auto& part : file) inside = inside && part != "..";
+        if (!inside) {
+            Log::Error(path + ": " + field + ": must be a relative file name inside the scenes folder");
+            continue;
+        }
+        std::string fragmentPath = ScenePath(file.string());
+        std::ifstream in(fragmentPath);
+        auto fragment = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+        auto fragmentObjects = fragment.is_object() ? fragment.find("objects") : fragment.end();
+        if (!in || fragment.is_discarded() || !fragment.is_object() || fragmentObjects == fragment.end() ||
+            !fragmentObjects->is_array()) {
+            Log::Error(path + ": " + field + ": " + fragmentPath +
+                       " could not be read as a fragment with an \"objects\" array; it is skipped");
+            continue;
+        }
+        for (auto& object : *fragmentObjects) objects.push_back(std::move(object));
+    }
+    description.erase("include");
 }
 
 Scene* SceneManager::Install(const std::string& name, int buildIndex,

@@ -69,6 +69,8 @@ private:
     Scene* Install(const std::string& name, int buildIndex, std::vector<std::shared_ptr<GameObject>> roots,
                    bool replace);
     std::string ScenePath(const std::string& file) const;
+    // Appends the objects of the fragment files named in "include", in order.
+    void AppendFragments(const std::string& path, nlohmann::json& description) const;
 
     Engine& _engine;
     std::vector<std::string> _buildList;

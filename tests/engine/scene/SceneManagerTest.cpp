@@ -100,3 +100,21 @@ TEST_F(SceneManagerTest, BadIndexOrBrokenFileIsLoggedNotFatal) {
 }
 
 }  // namespace
+
+TEST_F(SceneManagerTest, FragmentsAppendTheirObjectsInOrderAndBadEntriesAreSkipped) {
+    std::filesystem::create_directories(dir / "scenes" / "C");
+    Write("build.json", R"(["C.json"])");
+    Write("C.json", R"({"name": "C", "include": ["C/one.json", "../A.json", "/etc/passwd", "C/missing.json", 7, "C/two.json"],
+        "objects": [{"name": "Own", "components": [{"type": "Marker", "fields": {"label": "own"}}]}]})");
+    Write("C/one.json", R"({"objects": [{"name": "One", "components": [{"type": "Marker", "fields": {"label": "one", "partner": "Own"}}]}]})");
+    Write("C/two.json", R"({"objects": [{"name": "Two", "components": [{"type": "Marker", "fields": {"label": "two", "partner": "One"}}]}]})");
+    ASSERT_TRUE(host->Scenes().LoadScene(0));
+    EXPECT_EQ(calls, (std::vector<std::string>{"own.Awake", "one.Awake", "two.Awake"}));
+    Scene* c = host->ActiveScene();
+    EXPECT_EQ(c->FindRoot("Two")->GetComponent<Marker>()->partner.get(), c->FindRoot("One"));
+    EXPECT_EQ(c->FindRoot("One")->GetComponent<Marker>()->partner.get(), c->FindRoot("Own"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "include[1]: must be a relative file name inside the scenes folder"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "include[2]: must be a relative file name inside the scenes folder"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "include[3]:"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "include[4]: must be a relative file name"));
+}
