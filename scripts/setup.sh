@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
   libgmp-dev libssl-dev libsqlite3-dev libcereal-dev nlohmann-json3-dev
   libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  librecast-dev
 )
 missing=()
 for p in "${packages[@]}"; do
