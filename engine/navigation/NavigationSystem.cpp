@@ -17,6 +17,8 @@ constexpr int kMaxNeighbours = 6;
 constexpr float kMargin = 0.2f;
 // The widest agent a neighbour query allows for.
 constexpr float kMaxNeighbourRadius = 1.f;
+// How fast a neighbour coming at a standing agent is looked out for.
+constexpr float kOncomingSpeed = 4.f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.f, v.z}; }
 Vector3 ClampLength(Vector3 v, float maxLength) {
@@ -101,62 +103,62 @@ void NavigationSystem::Step(float dt) {
 }
 
 void NavigationSystem::Steer(NavMeshAgent& agent, std::size_t index, float dt) {
-    Vector3 desired = agent._desired;
     bool arrived = agent._hasPath && agent._endDistance >= 0.f &&
                    agent._endDistance - agent._stoppingDistance <= NavMeshAgent::kArrivedSlack;
-    if (arrived) {
-        agent._planned = {};
-        agent._arriving = false;
-        return;
-    }
+    Vector3 desired = arrived ? Vector3{} : agent._desired;
     float wantedSpeed = desired.Magnitude();
-    Vector3 steered = desired;
-    if (wantedSpeed > 1e-4f) {
-        // The nearest few neighbours at least as important, by flat distance.
-        struct Near {
-            float distance;
-            std::size_t index;
-        };
-        Near nearest[kMaxNeighbours];
-        int found = 0;
-        float range = agent._radius + kMaxNeighbourRadius + wantedSpeed * kHorizon;
-        _grid.Query(agent._position, range, [&](int id) {
-            auto j = static_cast<std::size_t>(id);
-            const NavMeshAgent& other = *_stepping[j];
-            if (j == index || other._avoidancePriority > agent._avoidancePriority) return;
-            float distance = Flat(other._position - agent._position).Magnitude() - other._radius;
-            if (distance > range) return;
-            int at = found < kMaxNeighbours ? found++ : kMaxNeighbours;
-            while (at > 0 && (nearest[at - 1].distance > distance ||
-                              (nearest[at - 1].distance == distance && nearest[at - 1].index > j))) {
-                if (at < kMaxNeighbours) nearest[at] = nearest[at - 1];
-                --at;
-            }
-            if (at < kMaxNeighbours) nearest[at] = {distance, j};
-        });
-        for (int n = 0; n < found; ++n) {
-            const NavMeshAgent& other = *_stepping[nearest[n].index];
-            Vector3 offset = Flat(agent._position - other._position);
-            float combined = agent._radius + other._radius + kMargin;
-            Vector3 relative = Flat(desired - other._velocity);
-            float relSq = relative.SqrMagnitude();
-            float t = relSq > 1e-8f ? -Vector3::Dot(offset, relative) / relSq : 0.f;
-            if (t < 0.f || t > kHorizon) continue;
-            Vector3 closest = offset + relative * t;
-            float miss = closest.Magnitude();
-            if (miss >= combined) continue;
-            Vector3 away = miss > 1e-4f ? closest * (1.f / miss)
-                                        : Vector3{-relative.z, 0.f, relative.x} * (1.f / std::sqrt(relSq));
-            float weight = nearest[n].index < index || other._avoidancePriority < agent._avoidancePriority ? 1.f : 0.8f;
-            steered = steered + away * (wantedSpeed * weight * (1.f - t / kHorizon) * (combined - miss) / combined * 2.f);
+    // The nearest few neighbours at least as important, by flat distance.
+    struct Near {
+        float distance;
+        std::size_t index;
+    };
+    Near nearest[kMaxNeighbours];
+    int found = 0;
+    float range = agent._radius + kMaxNeighbourRadius + std::max(wantedSpeed, kOncomingSpeed) * kHorizon;
+    _grid.Query(agent._position, range, [&](int id) {
+        auto j = static_cast<std::size_t>(id);
+        const NavMeshAgent& other = *_stepping[j];
+        if (j == index || other._avoidancePriority > agent._avoidancePriority) return;
+        float distance = Flat(other._position - agent._position).Magnitude() - other._radius;
+        if (distance > range) return;
+        int at = found < kMaxNeighbours ? found++ : kMaxNeighbours;
+        while (at > 0 && (nearest[at - 1].distance > distance ||
+                          (nearest[at - 1].distance == distance && nearest[at - 1].index > j))) {
+            if (at < kMaxNeighbours) nearest[at] = nearest[at - 1];
+            --at;
         }
-        steered = AvoidObstacles(agent, steered);
-        steered = ClampLength(steered, std::max(agent._speed, 0.f));
+        if (at < kMaxNeighbours) nearest[at] = {distance, j};
+    });
+    // Turn away from where each of them will be closest within the horizon;
+    // one standing still gets out of the way of those coming at it.
+    Vector3 steered = desired;
+    for (int n = 0; n < found; ++n) {
+        const NavMeshAgent& other = *_stepping[nearest[n].index];
+        Vector3 offset = Flat(agent._position - other._position);
+        float combined = agent._radius + other._radius + kMargin;
+        Vector3 relative = Flat(desired - other._velocity);
+        float relSq = relative.SqrMagnitude();
+        if (relSq < 1e-6f) continue;
+        float t = -Vector3::Dot(offset, relative) / relSq;
+        if (t < 0.f || t > kHorizon) continue;
+        Vector3 closest = offset + relative * t;
+        float miss = closest.Magnitude();
+        if (miss >= combined) continue;
+        Vector3 away = miss > 1e-4f ? closest * (1.f / miss)
+                                    : Vector3{-relative.z, 0.f, relative.x} * (1.f / std::sqrt(relSq));
+        float strength = std::max(wantedSpeed, std::sqrt(relSq) * 0.5f);
+        steered = steered + away * (strength * (1.f - t / kHorizon) * (combined - miss) / combined * 2.f);
+    }
+    steered = AvoidObstacles(agent, steered);
+    steered = ClampLength(steered, std::max(agent._speed, 0.f));
+    agent._arriving = false;
+    if (arrived && steered.SqrMagnitude() < 1e-8f) {
+        agent._planned = {};
+        return;
     }
     Vector3 change = ClampLength(steered - agent._velocity, std::max(agent._acceleration, 0.f) * dt);
     Vector3 velocity = agent._velocity + change;
-    agent._arriving = false;
-    if (agent._endDistance >= 0.f) {
+    if (!arrived && agent._endDistance >= 0.f) {
         float room = std::max(0.f, agent._endDistance - agent._stoppingDistance);
         float step = velocity.Magnitude() * dt;
         // A step that would end within the slack goes all the way to the stopping point.
@@ -217,6 +219,15 @@ void NavigationSystem::ResolveOverlaps() {
             float share = other._avoidancePriority < agent._avoidancePriority ? 1.f : 0.5f;
             Vector3 away = distance > 1e-4f ? offset * (1.f / distance) : Vector3{i < j ? 1.f : -1.f, 0.f, 0.f};
             _push[i] = _push[i] + away * (overlap * share);
+            // Shoved by a more important one on its way: step off that way too.
+            Vector3 way = Flat(other._velocity);
+            float wayLength = way.Magnitude();
+            if (share == 1.f && wayLength > 0.1f) {
+                way = way * (1.f / wayLength);
+                float side = way.x * offset.z - way.z * offset.x;
+                float sign = std::fabs(side) > 1e-4f ? (side > 0.f ? 1.f : -1.f) : (i < j ? 1.f : -1.f);
+                _push[i] = _push[i] + Vector3{-way.z, 0.f, way.x} * (sign * overlap * 0.5f);
+            }
         });
     }
     for (std::size_t i = 0; i < _stepping.size(); ++i) {
