@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Pubkit.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
 
     engine::AppPaths paths(saveDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(saveDir));
     if (!paths.EnsureSaveDir()) return 2;
+    engine::SaveFolderLock saveFolderLock(paths.SaveDir());
+    if (!saveFolderLock.IsHeld()) return 2;
     engine::SqlitePreferenceStore preferences(paths.PreferencesFile());
     engine::Pubkit pubkit(paths.EventsLogFile());
 
