@@ -444,13 +444,13 @@ void Engine::UnloadScene(Scene* scene) {
 
 void Engine::NotifyApplicationFocus(bool focused) {
     ForEachLiveComponent([focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
-    if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged(focused);
+    if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged.InvokeGuarded("ApplicationFocusChanged", focused);
 }
 
 void Engine::NotifyApplicationQuit() {
     _quitting = true;
     ForEachLiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
-    if (ApplicationQuitting.HasListeners()) ApplicationQuitting();
+    if (ApplicationQuitting.HasListeners()) ApplicationQuitting.InvokeGuarded("ApplicationQuitting");
 }
 
 }  // namespace engine
