@@ -138,4 +138,39 @@ TEST_F(FrameFailureTest, ThrowingPredicateFailsItsTaskWithTheText) {
     }
 }
 
+class Listener : public ComponentOf<Listener> {
+public:
+    int updates = 0;
+    int focusNotices = 0;
+    bool raiseNotice = false;
+
+protected:
+    void Update() override {
+        ++updates;
+        if (raiseNotice) Engine::Current().NotifyApplicationFocus(false);
+    }
+    void OnApplicationFocus(bool) override { ++focusNotices; }
+};
+
+// A notice raised inside Update, just after most components were destroyed,
+// reaches every live component once and the Update pass still visits each once.
+TEST_F(FrameFailureTest, NoticeRaisedInsideUpdateLeavesTheFramesPassIntact) {
+    std::vector<Listener*> all;
+    for (int i = 0; i < 200; ++i) all.push_back(Make("L" + std::to_string(i))->AddComponent<Listener>());
+    engine().Step();
+    for (int i = 1; i <= 150; ++i) Destroy(all[static_cast<std::size_t>(i)]->gameObject());
+    // A frame without a fixed step, so the notice's pass is the first to meet the holes.
+    engine().SetTimeScale(0.f);
+    engine().Step();
+    std::vector<Listener*> live{all[0]};
+    live.insert(live.end(), all.begin() + 151, all.end());
+    for (auto* l : live) l->updates = 0;
+    all[0]->raiseNotice = true;
+    engine().Step();
+    for (auto* l : live) {
+        EXPECT_EQ(l->updates, 1) << l->gameObject()->name();
+        EXPECT_EQ(l->focusNotices, 1) << l->gameObject()->name();
+    }
+}
+
 }  // namespace
