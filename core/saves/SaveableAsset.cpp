@@ -134,7 +134,8 @@ void SaveableAsset::PromoteBackup() {
 void SaveableAsset::Save() {
     if (_isSavingDisabled) {
         if (!_isRefusalLogged)
-            Log::Error("[Save] Not saving '" + _name + "': the stored save could not be loaded safely, and saving would overwrite it.");
+            Log::Error("[Save] Not saving '" + _name +
+                       "': the stored save could not be loaded safely, and saving would overwrite it.");
         _isRefusalLogged = true;
         return;
     }
