@@ -15,6 +15,8 @@
 #include "framework/tools/RoutineComponents.h"
 #include "framework/tools/ToolsComponents.h"
 #include "framework/ui/UiComponents.h"
+#include "hunt/givers/GiverComponents.h"
+#include "hunt/player/PlayerComponents.h"
 
 namespace zorez::game {
 
@@ -34,6 +36,8 @@ void RegisterAllComponentTypes() {
     resources::RegisterResourceComponents();
     analytics::RegisterAnalyticsComponents();
     RegisterHudComponents();
+    player::RegisterPlayerComponents();
+    givers::RegisterGiverComponents();
 }
 
 }  // namespace zorez::game
