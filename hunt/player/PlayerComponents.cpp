@@ -5,6 +5,9 @@
 #include "hunt/camera/CameraSwitchController.h"
 #include "hunt/input/InputSetter.h"
 #include "hunt/input/InstanceButton.h"
+#include "hunt/views/player/StopZoneView.h"
+#include "hunt/views/trees/SawPointView.h"
+#include "hunt/views/trees/TreesView.h"
 
 namespace zorez::player {
 
@@ -14,6 +17,9 @@ void RegisterPlayerComponents() {
     ComponentRegistry::Register<input::InstanceButton>("InstanceButton");
     ComponentRegistry::Register<camera::CameraServiceView>("CameraServiceView");
     ComponentRegistry::Register<tools::camera_tools::CameraSwitchController>("CameraSwitchController");
+    ComponentRegistry::Register<views::player::StopZoneView>("StopZoneView");
+    ComponentRegistry::Register<views::trees::TreesView>("TreesView");
+    ComponentRegistry::Register<views::trees::SawPointView>("SawPointView");
 }
 
 }  // namespace zorez::player
