@@ -65,6 +65,8 @@ void GiverController::Dispose() {
     if (_isDisposed)
         return;
     _isDisposed = true;
+    // Dropping the behaviour may drop the last other holder of this giver.
+    const std::shared_ptr<GiverController> self = weak_from_this().lock();
     _panicDispatcher->Dispose();
     if (_behaviour) {
         _behaviour->Dispose();
