@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/WindowRun.h"
 #include "game/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder of the authored data (scenes, tables)")->check(CLI::ExistingDirectory);
     app.add_option("--save-dir", saveDir, "Folder of the saved game (default: the user's data directory)");
     app.add_flag("--real-time", realTime, "Pace frames by the real clock at the target frame rate");
+    zorez::app::WindowRun window;
+    window.AddOptions(app);
     CLI11_PARSE(app, argc, argv);
 
     engine::AppPaths paths(saveDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(saveDir));
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir;
     engine::Engine host(options);
     if (!host.Scenes().LoadScene(0)) return 1;
+    if (!window.headless()) {
+        if (auto code = window.Run(host, frames, app.count("--frames") > 0)) return *code;
+    }
     if (realTime) {
         int ran = 0;
         host.RunRealTime([&] { return frames > 0 && ran++ >= frames; });

@@ -15,6 +15,7 @@
 #include "framework/tools/RoutineComponents.h"
 #include "framework/tools/ToolsComponents.h"
 #include "framework/ui/UiComponents.h"
+#include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
 
 namespace zorez::game {
@@ -36,6 +37,7 @@ void RegisterAllComponentTypes() {
     analytics::RegisterAnalyticsComponents();
     RegisterHudComponents();
     player::RegisterPlayerComponents();
+    givers::RegisterGiverComponents();
 }
 
 }  // namespace zorez::game
