@@ -83,6 +83,7 @@ void Engine::Step(float unscaledDelta) {
 
     ForEachLiveComponent([](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
     _scheduler->Run(WaitPhase::Update);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Step(_deltaTime);
     _tweens->Update(_deltaTime, _unscaledDeltaTime);
     ForEachLiveComponent([](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     ProcessDestroys();
