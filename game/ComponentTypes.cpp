@@ -15,6 +15,7 @@
 #include "framework/tools/RoutineComponents.h"
 #include "framework/tools/ToolsComponents.h"
 #include "framework/ui/UiComponents.h"
+#include "game/GameComponents.h"
 
 namespace zorez::game {
 
@@ -34,6 +35,7 @@ void RegisterAllComponentTypes() {
     resources::RegisterResourceComponents();
     analytics::RegisterAnalyticsComponents();
     RegisterHudComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace zorez::game
