@@ -17,6 +17,7 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "game/GameComponents.h"
 
 namespace zorez::game {
 
@@ -38,6 +39,7 @@ void RegisterAllComponentTypes() {
     RegisterHudComponents();
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace zorez::game
