@@ -197,7 +197,10 @@ private:
 
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    // Every awake component in wake order; destroyed ones leave holes until a pass packs the list.
     std::vector<Component*> _live;
+    std::size_t _liveHoles = 0;
+    int _livePasses = 0;
     std::vector<std::weak_ptr<Component>> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _destroyQueue;
     std::unique_ptr<FrameScheduler> _scheduler;
