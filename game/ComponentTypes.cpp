@@ -17,6 +17,7 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
 
@@ -38,6 +39,7 @@ void RegisterAllComponentTypes() {
     RegisterHudComponents();
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
+    upgrades::RegisterUpgradesComponents();
 }
 
 }  // namespace zorez::game
