@@ -17,6 +17,7 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "game/GameComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -40,6 +41,7 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace zorez::game
