@@ -16,6 +16,8 @@
 #include "framework/tools/ToolsComponents.h"
 #include "framework/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "hunt/givers/GiverComponents.h"
+#include "hunt/player/PlayerComponents.h"
 
 namespace zorez::game {
 
@@ -35,6 +37,8 @@ void RegisterAllComponentTypes() {
     resources::RegisterResourceComponents();
     analytics::RegisterAnalyticsComponents();
     RegisterHudComponents();
+    player::RegisterPlayerComponents();
+    givers::RegisterGiverComponents();
     RegisterGameComponents();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Pubkit.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -65,6 +66,8 @@ int GameRunner::Run() {
     s_stopRequested.store(false);
     if (!CheckDirectories()) return kExitBadDirectory;
     const std::filesystem::path saveDir(_options.saveDir);
+    engine::SaveFolderLock lock(saveDir);
+    if (!lock.IsHeld()) return kExitBadDirectory;
     auto store = std::make_shared<engine::SqlitePreferenceStore>(saveDir / engine::AppPaths::kPreferencesFileName);
     saves::SaveAssets::SetStore(store);
     analytics::DataSender::SetKit(std::make_shared<engine::Pubkit>(saveDir / engine::AppPaths::kEventsLogFileName));
@@ -88,7 +91,10 @@ int GameRunner::Run() {
             _realStart = RealSeconds();
             _framesAtStart = host.frameCount();
             int frame = 0;
-            if (_options.realTime) {
+            std::optional<int> played = _options.frameLoop ? _options.frameLoop(host) : std::nullopt;
+            if (played) {
+                exitCode = *played;
+            } else if (_options.realTime) {
                 host.RunRealTime([&] {
                     Progress();
                     return ShouldStop(frame++, lastFrame);

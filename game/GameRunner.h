@@ -3,13 +3,19 @@
 // folder, runs the saved island for a number of game minutes (or frames) on
 // the virtual clock as fast as the machine allows, or paced by the real clock,
 // printing a progress line every game minute; then saves once and prints a
-// summary of the saved state. A stop request (SIGINT, SIGTERM) ends the run
+// summary of the saved state. The save folder is locked for the run. A stop request (SIGINT, SIGTERM) ends the run
 // after the current frame, the same way.
 #include <atomic>
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "core/saves/SaveData.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace zorez::game {
 
@@ -21,6 +27,9 @@ struct RunOptions {
     // Above 0: this many frames instead of the minutes.
     int frames = 0;
     bool realTime = false;
+    // Plays the frames itself when set (a window): gives the exit code, or
+    // nothing when it could not start, and the headless loop runs instead.
+    std::function<std::optional<int>(engine::Engine&)> frameLoop;
 };
 
 class GameRunner {

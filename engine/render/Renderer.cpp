@@ -25,6 +25,7 @@ void Renderer::SetVisible(bool visible) {
 }
 
 void Renderer::Deserialize(SceneReader& reader) {
+    _mesh = reader.String("mesh", _mesh);
     _material = reader.String("material", _material);
     _visible = reader.Bool("visible", _visible);
     if (const auto* floats = reader.Raw("floats")) {

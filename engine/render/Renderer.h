@@ -4,7 +4,8 @@
 // material values by property name (floats and colours), and whether it is
 // visible to a camera (a setting, visible by default).
 //
-// Authored fields: "material" (a name), "visible", "floats" ({"_Alpha": 1}),
+// Authored fields: "mesh" (a mesh name the window draws, see MeshLibrary),
+// "material" (a name), "visible", "floats" ({"_Alpha": 1}),
 // "colors" ({"_BaseColor": [r, g, b, a]}).
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace engine {
 
 class Renderer : public ComponentOf<Renderer> {
 public:
+    // The mesh drawn for this renderer; empty: the mesh filter's, if any.
+    const std::string& mesh() const { return _mesh; }
+    void SetMesh(std::string mesh) { _mesh = std::move(mesh); }
     const std::string& material() const { return _material; }
     void SetMaterial(std::string material) { _material = std::move(material); }
 
@@ -40,6 +44,7 @@ public:
     void Deserialize(SceneReader& reader) override;
 
 private:
+    std::string _mesh;
     std::string _material;
     OrderedMap<std::string, float> _floats;
     OrderedMap<std::string, Color> _colors;

@@ -342,8 +342,10 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     for (auto& r : roots)
         r->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
     std::vector<std::shared_ptr<Component>> components = single;
+    // A component destroyed earlier is already dead and gets no second callback.
     for (auto& g : objects)
-        for (auto& c : g->_components) components.push_back(c);
+        for (auto& c : g->_components)
+            if (c->IsAlive()) components.push_back(c);
 
     // 1. Disable. A dying subtree reads as inactive, so nothing made under it
     // during these callbacks wakes.

@@ -116,8 +116,8 @@ TEST_F(AnalyticsServiceTest, IslandPurchaseSendsTheFinishedIslandBeforeTheSave) 
     ASSERT_TRUE(levels.TryBuyLevel());
     EXPECT_EQ(Calls(), std::vector<std::string>{"LevelUp(1)"});
     EXPECT_EQ(callsAtSave, 1u);
-    ASSERT_TRUE(levels.TryBuyLevel());
-    EXPECT_EQ(Calls().back(), "LevelUp(2)");
+    EXPECT_FALSE(levels.TryBuyLevel());
+    EXPECT_EQ(Calls(), std::vector<std::string>{"LevelUp(1)"}) << "an island is bought once";
     autosave->Dispose();
 }
 

@@ -1,26 +1,26 @@
-#include "framework/tools/LevelUpServiceExtensions.h"
+#include "upgrades/grades/LevelUpServiceExtensions.h"
 
-namespace zorez::tools {
+namespace zorez::upgrades {
 
-int LevelUpServiceExtensions::GetSum(const upgrades::ILevelUpService<int>& service) {
+int LevelUpServiceExtensions::GetSum(const ILevelUpService<int>& service) {
     int sum = 0;
     const int level = service.CurrentLevel();
     for (int i = 0; i < level; ++i) sum += service.GetLevelData(i);
     return sum;
 }
 
-float LevelUpServiceExtensions::GetSum(const upgrades::ILevelUpService<float>& service) {
+float LevelUpServiceExtensions::GetSum(const ILevelUpService<float>& service) {
     float sum = 0.f;
     const int level = service.CurrentLevel();
     for (int i = 0; i <= level; ++i) sum += service.GetLevelData(i);
     return sum;
 }
 
-std::int64_t LevelUpServiceExtensions::GetSum(const upgrades::ILevelUpService<std::int64_t>& service) {
+std::int64_t LevelUpServiceExtensions::GetSum(const ILevelUpService<std::int64_t>& service) {
     std::int64_t sum = 0;
     const int level = service.CurrentLevel();
     for (int i = 0; i <= level; ++i) sum += service.GetLevelData(i);
     return sum;
 }
 
-}  // namespace zorez::tools
+}  // namespace zorez::upgrades

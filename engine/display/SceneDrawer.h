@@ -1,0 +1,76 @@
+#pragma once
+// Draws the 3D scene through the main camera: every active, enabled and
+// visible renderer outside the canvas, as the mesh its renderer names (see
+// MeshLibrary; a mesh renderer without one is a box), in its material colour
+// ("_BaseColor", else "_Color") with the "_Alpha" float, lit by one
+// directional light, with a shadow blob on the ground (y = 0) under it. A
+// renderer with a "_Health" float shows that fraction of its width in its
+// colour and the rest dark (health bars). Needs a current OpenGL 3.3 context.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/display/CanvasFit.h"
+#include "engine/display/MeshLibrary.h"
+#include "engine/display/Matrix4.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+class SceneDrawer {
+public:
+    // The ground's colour where the scene has nothing.
+    static constexpr Color kGround{0.42f, 0.62f, 0.38f};
+    static constexpr Color kDefaultColor{0.8f, 0.8f, 0.8f};
+
+    explicit SceneDrawer(MeshLibrary library);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Clears the window and draws the scene into the canvas's rectangle (framebuffer pixels).
+    void Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight);
+
+    // The mesh a renderer is drawn with; empty when it draws none.
+    static std::string MeshNameOf(const Renderer& renderer);
+    // How many meshes the last frame drew (shadows not counted).
+    int lastDrawCount() const { return _lastDrawCount; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        unsigned ebo = 0;
+        int count = 0;
+    };
+    struct Item {
+        const GpuMesh* mesh;
+        Matrix4 model;
+        Color color;
+        float health;
+        bool shadow;
+        float depth;
+    };
+
+    const GpuMesh& Mesh(const std::string& primitive);
+    void Collect(const Engine& engine, const Matrix4& view, std::vector<Item>& items);
+    void DrawItem(const Item& item, const Matrix4& viewProjection);
+
+    MeshLibrary _library;
+    std::unordered_map<std::string, GpuMesh> _meshes;
+    std::unordered_set<std::string> _unknownNames;
+    unsigned _program = 0;
+    int _mvp = -1;
+    int _normalMatrix = -1;
+    int _color = -1;
+    int _light = -1;
+    int _health = -1;
+    int _shadow = -1;
+    int _lastDrawCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/display/DisplayTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Split(std::uint32_t pixel) {
+    return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+            static_cast<int>(pixel & 0xff)};
+}
+
+bool IsGround(std::uint32_t pixel) {
+    const Rgb c = Split(pixel);
+    const Color g = engine::SceneDrawer::kGround;
+    return std::abs(c.r - static_cast<int>(g.r * 255.f)) <= 2 && std::abs(c.g - static_cast<int>(g.g * 255.f)) <= 2 &&
+           std::abs(c.b - static_cast<int>(g.b * 255.f)) <= 2;
+}
+
+class WindowDrawingTest : public zorez::testing::DisplayTest {
+protected:
+    // The framebuffer pixel where the camera sees a world point.
+    std::pair<int, int> PixelOf(const engine::Camera& camera, Vector3 world) {
+        const Vector3 v = camera.WorldToViewportPoint(world);
+        const engine::CanvasFit fit = window().PixelFit();
+        return {static_cast<int>(fit.x + v.x * fit.width), static_cast<int>(fit.y + (1.f - v.y) * fit.height)};
+    }
+    // The framebuffer pixel of a canvas point.
+    std::pair<int, int> PixelOf(Vector2 canvas) {
+        const Vector2 p = window().PixelFit().CanvasToWindow(canvas);
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    // How many pixels of a canvas rectangle are not the bare ground.
+    int DrawnPixels(const engine::WindowPixels& shot, Vector2 min, Vector2 max) {
+        const auto [x0, y1] = PixelOf(min);
+        const auto [x1, y0] = PixelOf(max);
+        int drawn = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) drawn += IsGround(shot.At(x, y)) ? 0 : 1;
+        return drawn;
+    }
+};
+
+TEST_F(WindowDrawingTest, MeshesShowInTheirColoursWhereTheCameraProjectsThem) {
+    engine::Camera* camera = MakeCamera();
+    MakeMesh("Red", "box", {0.9f, 0.1f, 0.1f}, {3.f, 0.5f, 0.f});
+    MakeMesh("Blue", "sphere", {0.1f, 0.2f, 0.9f}, {-3.f, 0.5f, 0.f});
+    MakeMesh("Tree", "tree", {0.1f, 0.5f, 0.1f}, {0.f, 0.f, 3.f});
+    const engine::WindowPixels shot = Shot();
+    ASSERT_EQ(shot.width, window().drawableWidth());
+
+    const auto [rx, ry] = PixelOf(*camera, {3.f, 0.5f, 0.f});
+    const Rgb red = Split(shot.At(rx, ry));
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_GT(red.r, red.b + 80);
+    const auto [bx, by] = PixelOf(*camera, {-3.f, 0.5f, 0.f});
+    const Rgb blue = Split(shot.At(bx, by));
+    EXPECT_GT(blue.b, blue.r + 80);
+    EXPECT_GT(blue.b, blue.g + 40);
+    // Far from every object lies the ground; under the box, its shadow darkens it.
+    EXPECT_TRUE(IsGround(shot.At(5, 5)));
+    EXPECT_EQ(session().scene().lastDrawCount(), 2 + 3);
+}
+
+TEST_F(WindowDrawingTest, HiddenAndFullyTransparentRenderersAreNotDrawn) {
+    engine::Camera* camera = MakeCamera();
+    auto* hidden = MakeMesh("Hidden", "box", {0.9f, 0.1f, 0.1f}, {3.f, 0.5f, 0.f})->GetComponent<engine::Renderer>();
+    hidden->SetVisible(false);
+    auto* faded = MakeMesh("Faded", "box", {0.9f, 0.1f, 0.1f}, {-3.f, 0.5f, 0.f})->GetComponent<engine::Renderer>();
+    faded->SetFloat("_Alpha", 0.f);
+    const engine::WindowPixels shot = Shot();
+    const auto [hx, hy] = PixelOf(*camera, {3.f, 0.5f, 0.f});
+    EXPECT_TRUE(IsGround(shot.At(hx, hy)));
+    const auto [fx, fy] = PixelOf(*camera, {-3.f, 0.5f, 0.f});
+    EXPECT_TRUE(IsGround(shot.At(fx, fy)));
+}
+
+TEST_F(WindowDrawingTest, CanvasImagesFollowAnchorsFillsAndGroupAlpha) {
+    engine::GameObject* canvas = MakeCanvas();
+    // Anchored at the upper-right corner, 200 x 120, its centre 150 px in from each side.
+    auto* corner = MakeElement("Corner", canvas, {1.f, 1.f}, {-150.f, -150.f}, {200.f, 120.f});
+    corner->AddComponent<engine::Image>()->SetColor({1.f, 0.9f, 0.f});
+    auto* half = MakeElement("Half", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 100.f});
+    auto* bar = half->AddComponent<engine::Image>();
+    bar->SetColor({0.f, 0.f, 1.f});
+    bar->SetFillAmount(0.5f);
+    auto* faded = MakeElement("Faded", canvas, {0.5f, 0.f}, {0.f, 200.f}, {200.f, 200.f});
+    faded->AddComponent<engine::Image>()->SetColor({1.f, 0.f, 0.f});
+    faded->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
+    const engine::WindowPixels shot = Shot();
+
+    const auto [cx, cy] = PixelOf({1080.f - 150.f, 1920.f - 150.f});
+    const Rgb yellow = Split(shot.At(cx, cy));
+    EXPECT_GT(yellow.r, 200);
+    EXPECT_GT(yellow.g, 180);
+    EXPECT_LT(yellow.b, 60);
+    const auto [lx, ly] = PixelOf({540.f - 100.f, 960.f});
+    EXPECT_GT(Split(shot.At(lx, ly)).b, 200);
+    const auto [rx, ry] = PixelOf({540.f + 100.f, 960.f});
+    EXPECT_TRUE(IsGround(shot.At(rx, ry)));
+    const auto [fx, fy] = PixelOf({540.f, 200.f});
+    EXPECT_TRUE(IsGround(shot.At(fx, fy)));
+}
+
+TEST_F(WindowDrawingTest, TextsAreDrawnInsideTheirRectangles) {
+    engine::GameObject* canvas = MakeCanvas();
+    auto* label = MakeElement("Count", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {400.f, 100.f});
+    label->AddComponent<engine::Text>()->SetText("12 345 Привет");
+    auto* empty = MakeElement("Empty", canvas, {0.5f, 0.5f}, {0.f, -300.f}, {400.f, 100.f});
+    empty->AddComponent<engine::Text>();
+    const engine::WindowPixels shot = Shot();
+    EXPECT_GT(DrawnPixels(shot, {340.f, 1210.f}, {740.f, 1310.f}), 200);
+    EXPECT_EQ(DrawnPixels(shot, {340.f, 610.f}, {740.f, 710.f}), 0);
+}
+
+TEST_F(WindowDrawingTest, AResizedWindowKeepsTheCanvasWholeWithItsAspect) {
+    MakeCamera();
+    const struct {
+        int width, height;
+    } sizes[] = {{1000, 600}, {300, 1200}, {540, 960}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        window().SetSize(size.width, size.height);
+        Frames(2);
+        ASSERT_EQ(window().width(), size.width);
+        ASSERT_EQ(window().height(), size.height);
+        const engine::CanvasFit fit = window().PixelFit();
+        EXPECT_NEAR(fit.width / fit.height, 1080.f / 1920.f, 1e-3f);
+        EXPECT_GE(fit.x, 0.f);
+        EXPECT_GE(fit.y, 0.f);
+        EXPECT_LE(fit.x + fit.width, static_cast<float>(window().drawableWidth()) + 0.5f);
+        EXPECT_LE(fit.y + fit.height, static_cast<float>(window().drawableHeight()) + 0.5f);
+        const engine::WindowPixels shot = Shot();
+        EXPECT_TRUE(IsGround(shot.At(shot.width / 2, shot.height / 2)));
+        if (fit.x >= 2.f) {
+            EXPECT_EQ(shot.At(0, shot.height / 2), 0u);
+        }
+        if (fit.y >= 2.f) {
+            EXPECT_EQ(shot.At(shot.width / 2, 0), 0u);
+        }
+    }
+}
+
+TEST_F(WindowDrawingTest, AScreenshotIsAPngOfTheFrame) {
+    MakeCamera();
+    MakeMesh("Red", "box", {0.9f, 0.1f, 0.1f}, {0.f, 0.5f, 0.f});
+    const std::string path = ::testing::TempDir() + "/zorez_window_shot.png";
+    std::remove(path.c_str());
+    session().RequestScreenshot(path);
+    Frames(1);
+    ASSERT_TRUE(session().screenshotWritten());
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(std::fread(signature, 1, 8, file), 8u);
+    std::fclose(file);
+    EXPECT_EQ(signature[1], 'P');
+    EXPECT_EQ(signature[2], 'N');
+    EXPECT_EQ(signature[3], 'G');
+    std::remove(path.c_str());
+
+    session().RequestScreenshot("/nonexistent-folder/shot.png");
+    Frames(1);
+    EXPECT_FALSE(session().screenshotWritten());
+}
+
+}  // namespace
