@@ -6,7 +6,9 @@
 
 #include "app/DeveloperOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/display/DisplaySession.h"
+#include "engine/display/SdlAudioOutput.h"
 #include "engine/runtime/Engine.h"
 
 namespace zorez::app {
@@ -29,6 +31,13 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
         engine::Log::Warning("zorez: no window (" + whyNot + "); running headless");
         return std::nullopt;
     }
+    std::string noAudio;
+    auto audio = engine::SdlAudioOutput::Open(noAudio);
+    if (!audio)
+        engine::Log::Warning("zorez: " + noAudio + "; playing silently");
+    std::optional<engine::ScopedAudioOutput> speakers;
+    if (audio)
+        speakers.emplace(audio);
     engine::DisplaySession session(host, *window);
     DeveloperOverlay::Attach(session, host);
 
