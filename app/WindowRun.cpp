@@ -43,8 +43,8 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
 
     using clock = std::chrono::steady_clock;
     const bool screenshot = !_screenshot.empty();
-    if (!framesGiven && !screenshot)
-        frames = 0;
+    if (!framesGiven)
+        frames = screenshot ? kScreenshotFrames : 0;
     auto last = clock::now();
     for (int frame = 1; frames <= 0 || frame <= frames; ++frame) {
         if (screenshot && frame == frames)
@@ -63,8 +63,6 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
         if (!session.Frame(delta))
             break;
     }
-    if (session.closeRequested())
-        host.NotifyApplicationQuit();
     if (screenshot && !session.screenshotWritten())
         return 1;
     return 0;

@@ -15,6 +15,9 @@
 #include "framework/tools/RoutineComponents.h"
 #include "framework/tools/ToolsComponents.h"
 #include "framework/ui/UiComponents.h"
+#include "hunt/givers/GiverComponents.h"
+#include "hunt/player/PlayerComponents.h"
+#include "game/GameComponents.h"
 
 namespace zorez::game {
 
@@ -34,6 +37,9 @@ void RegisterAllComponentTypes() {
     resources::RegisterResourceComponents();
     analytics::RegisterAnalyticsComponents();
     RegisterHudComponents();
+    player::RegisterPlayerComponents();
+    givers::RegisterGiverComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace zorez::game

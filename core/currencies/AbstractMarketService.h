@@ -24,8 +24,8 @@ public:
     virtual ~AbstractMarketService() = default;
 
     // The id's table; an id without one is a caller's error (std::logic_error).
-    const SoftLevelDataList<TValue>& GetLevelData(TId id) const {
-        const SoftLevelDataList<TValue>* table = _marketData->GetLevelData(id);
+    const grades::SoftLevelDataList<TValue>& GetLevelData(TId id) const {
+        const grades::SoftLevelDataList<TValue>* table = _marketData->GetLevelData(id);
         if (table == nullptr) throw std::logic_error("The market has no table for " + ToString(id));
         return *table;
     }

@@ -1,5 +1,7 @@
 #include "core/currencies/CurrencyId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::currencies {
 
 std::string ToString(CurrencyId id) {
@@ -22,5 +24,7 @@ std::string ToString(CurrencyId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, CurrencyId& id) { return saves::ParseMemberName(name, 0, 106, id); }
 
 }  // namespace zorez::currencies

@@ -3,6 +3,7 @@
 // what the save stores.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::currencies {
 
@@ -26,5 +27,7 @@ enum class CurrencyId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(CurrencyId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, CurrencyId& id);
 
 }  // namespace zorez::currencies

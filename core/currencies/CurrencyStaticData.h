@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/currencies/CurrencyId.h"
+#include "core/data/DataReader.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,10 @@ namespace zorez::currencies {
 class CurrencyStaticData {
 public:
     using Template = std::shared_ptr<engine::GameObject>;
+
+    // { "currencies": [ { "id": "Soft", "icon": "icon_soft", "animation": TEMPLATE }, ... ] }:
+    // each field but the id may be left out; an id appears once.
+    static std::shared_ptr<CurrencyStaticData> FromData(const data::DataReader& reader);
 
     engine::OrderedMap<CurrencyId, engine::SpritePtr>& CurrencyIcons() { return _currencyIcons; }
     engine::OrderedMap<CurrencyId, Template>& CurrencyAnimations() { return _currencyAnimations; }

@@ -2,7 +2,7 @@
 // Maps an id to its level table.
 #include <vector>
 
-#include "core/currencies/MarketLevelTables.h"
+#include "core/grades/LevelDataList.h"
 #include "engine/core/OrderedMap.h"
 
 namespace zorez::currencies {
@@ -10,14 +10,14 @@ namespace zorez::currencies {
 template <class TId, class TValue>
 class MarketCatalog {
 public:
-    engine::OrderedMap<TId, LevelDataList<TValue>>& ResourcePricesByLevel() { return _resourcePricesByLevel; }
+    engine::OrderedMap<TId, grades::LevelDataList<TValue>>& ResourcePricesByLevel() { return _resourcePricesByLevel; }
 
     std::vector<TId> ResourceIds() const { return _resourcePricesByLevel.Keys(); }
     // The id's table, or none.
-    const LevelDataList<TValue>* GetLevelData(TId id) const { return _resourcePricesByLevel.Find(id); }
+    const grades::LevelDataList<TValue>* GetLevelData(TId id) const { return _resourcePricesByLevel.Find(id); }
 
 private:
-    engine::OrderedMap<TId, LevelDataList<TValue>> _resourcePricesByLevel;
+    engine::OrderedMap<TId, grades::LevelDataList<TValue>> _resourcePricesByLevel;
 };
 
 }  // namespace zorez::currencies

@@ -9,6 +9,10 @@
 
 namespace zorez::currencies {
 
+Price Price::FromData(const data::DataReader& reader) {
+    return Price(reader.Enum<CurrencyId>("id"), reader.Amount("amount"));
+}
+
 std::string Price::ToString() const { return numbers::FloatExtensions::ToABCString(_amount); }
 
 Price Price::GetMultipliedPrice(float multiplier) const {

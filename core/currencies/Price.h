@@ -3,6 +3,8 @@
 // is a cost paid in several currencies at once.
 #include <string>
 
+#include "core/data/DataReader.h"
+
 #include "core/currencies/CurrencyId.h"
 #include "framework/numbers/BigValue.h"
 
@@ -12,6 +14,8 @@ class Price {
 public:
     Price() = default;
     Price(CurrencyId id, numbers::BigValue amount) : _id(id), _amount(std::move(amount)) {}
+    // { "id": "Soft", "amount": "1.5a" }
+    static Price FromData(const data::DataReader& reader);
 
     CurrencyId Id() const { return _id; }
     const numbers::BigValue& Amount() const { return _amount; }

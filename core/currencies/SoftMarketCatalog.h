@@ -2,7 +2,7 @@
 // Maps an id to its level table of values and Soft prices.
 #include <vector>
 
-#include "core/currencies/MarketLevelTables.h"
+#include "core/grades/SoftLevelDataList.h"
 #include "engine/core/OrderedMap.h"
 
 namespace zorez::currencies {
@@ -10,14 +10,14 @@ namespace zorez::currencies {
 template <class TId, class TValue>
 class SoftMarketCatalog {
 public:
-    engine::OrderedMap<TId, SoftLevelDataList<TValue>>& ResourcePricesByLevel() { return _resourcePricesByLevel; }
+    engine::OrderedMap<TId, grades::SoftLevelDataList<TValue>>& ResourcePricesByLevel() { return _resourcePricesByLevel; }
 
     std::vector<TId> ResourceIds() const { return _resourcePricesByLevel.Keys(); }
     // The id's table, or none.
-    const SoftLevelDataList<TValue>* GetLevelData(TId id) const { return _resourcePricesByLevel.Find(id); }
+    const grades::SoftLevelDataList<TValue>* GetLevelData(TId id) const { return _resourcePricesByLevel.Find(id); }
 
 private:
-    engine::OrderedMap<TId, SoftLevelDataList<TValue>> _resourcePricesByLevel;
+    engine::OrderedMap<TId, grades::SoftLevelDataList<TValue>> _resourcePricesByLevel;
 };
 
 }  // namespace zorez::currencies

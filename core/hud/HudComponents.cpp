@@ -1,10 +1,14 @@
 #include "core/hud/HudComponents.h"
 
 #include "core/hud/CountUiView.h"
+#include "core/hud/GradeMenuView.h"
+#include "core/hud/GradeUIView.h"
 #include "core/hud/InventoryView.h"
 #include "core/hud/LevelUpMenuView.h"
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/LevelsUIView.h"
+#include "core/hud/MainDescriptionView.h"
+#include "core/hud/MainGradeUIView.h"
 #include "core/hud/MinersStorageUiView.h"
 #include "core/hud/NextParameterView.h"
 #include "core/hud/ParameterView.h"
@@ -41,6 +45,10 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<PlayerGradeUIView>("PlayerGradeUIView");
     ComponentRegistry::Register<LevelsMenuView>("LevelsMenuView");
     ComponentRegistry::Register<LevelsUIView>("LevelsUIView");
+    ComponentRegistry::Register<GradeUIView>("GradeUIView");
+    ComponentRegistry::Register<MainGradeUIView>("MainGradeUIView");
+    ComponentRegistry::Register<MainDescriptionView>("MainDescriptionView");
+    ComponentRegistry::Register<GradeMenuView>("GradeMenuView");
 }
 
 }  // namespace zorez

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saves/MemberName.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -23,13 +24,7 @@ public:
     // The value of T whose member name is `name`, searched over [first, last].
     template <class T>
     static bool TryParse(const std::string& name, int first, int last, T& value) {
-        for (int i = first; i <= last; ++i) {
-            if (ToString(static_cast<T>(i)) == name) {
-                value = static_cast<T>(i);
-                return true;
-            }
-        }
-        return false;
+        return saves::ParseMemberName(name, first, last, value);
     }
 
     template <class K, class C>

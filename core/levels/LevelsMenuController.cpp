@@ -40,7 +40,12 @@ void LevelsMenuController::ApplyCanPay(bool canPay) {
 }
 
 void LevelsMenuController::OnBuy() {
-    if (!_levelsService->TryBuyLevel()) return;
+    // Locked at once, so that presses until the next scene opens buy nothing.
+    _levelsUIView->LevelsMenuView().SetBuyButtonInteractable(false);
+    if (!_levelsService->TryBuyLevel()) {
+        ApplyCanPay(_levelsService->IsCanBuyLevel());
+        return;
+    }
     if (_loadScene) _loadScene(_levelsService->MapSceneIndex());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Binds the islands service to the HUD button and the islands menu: the menu
 // shows the next island's price, its buy button is interactable while the price
-// can be paid, and a purchase opens the next island's scene.
+// can be paid, and a purchase opens the next island's scene. A press locks the
+// buy button; only a refused purchase unlocks it again.
 #include <functional>
 #include <utility>
 #include <vector>

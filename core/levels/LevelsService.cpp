@@ -14,7 +14,13 @@ LevelsService::LevelsService(saves::IResetLevelSaves& toResetSaves, LevelsSave& 
 }
 
 bool LevelsService::TryBuyLevel() {
-    if (!_currencyService->TrySpend(_currencyId, NextLevelPrice())) return false;
+    if (_isLevelBought) return false;
+    // Set before the spend, so that the change it announces already says no.
+    _isLevelBought = true;
+    if (!_currencyService->TrySpend(_currencyId, NextLevelPrice())) {
+        _isLevelBought = false;
+        return false;
+    }
     _save->Level += 1;
     _toResetSaves->ResetLevelSaves();
     if (EventBuyLevel.HasListeners()) EventBuyLevel.Invoke(CurrentLevelData());

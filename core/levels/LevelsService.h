@@ -30,11 +30,17 @@ public:
     const LevelData& GetLevelData(int level) const { return _staticData->GetLevelData(level); }
     int MapSceneIndex() const { return CurrentLevelData().SceneIndex; }
     const numbers::BigValue& NextLevelPrice() const { return CurrentLevelData().NextLevelPrice; }
-    bool IsCanBuyLevel() const { return _currencyService->IsHave(_currencyId, NextLevelPrice()); }
+    // False once this island was bought.
+    bool IsCanBuyLevel() const {
+        return !_isLevelBought && _currencyService->IsHave(_currencyId, NextLevelPrice());
+    }
 
     // Spends the price, moves to the next island, resets the island-scoped saves
     // and raises EventBuyLevel; false, changing nothing, when it cannot be paid.
+    // One purchase per island: once one succeeded, every later call gives false,
+    // since this island's currency service reads the saves from before the reset.
     bool TryBuyLevel();
+    bool IsLevelBought() const { return _isLevelBought; }
 
     void Dispose();
 
@@ -46,6 +52,7 @@ private:
     const LevelsStaticData* _staticData;
     currencies::CurrencyService* _currencyService;
     currencies::CurrencyId _currencyId;
+    bool _isLevelBought = false;
     bool _disposed = false;
 };
 

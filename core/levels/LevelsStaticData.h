@@ -2,6 +2,7 @@
 // The ordered islands of the game.
 #include <vector>
 
+#include "core/data/DataReader.h"
 #include "core/levels/LevelData.h"
 
 namespace zorez::levels {
@@ -10,6 +11,11 @@ class LevelsStaticData {
 public:
     LevelsStaticData() = default;
     explicit LevelsStaticData(std::vector<LevelData> levels) : _levels(std::move(levels)) {}
+
+    // { "levels": [ { "sceneIndex", "nextLevelPrice", "levelIcon", "mapStaticData":
+    //   { "priceMultiplier", "rewardMultiplier" } }, ... ] }: at least one island, each
+    // scene a scene of the build list (when an engine runs), each price above zero.
+    static LevelsStaticData FromData(const data::DataReader& reader);
 
     const std::vector<LevelData>& Levels() const { return _levels; }
     // The island at the index; past the end the last island, below 0 the first.

@@ -6,6 +6,18 @@
 
 namespace zorez::levels {
 
+ProgressionData ProgressionData::FromData(const data::DataReader& reader) {
+    auto stars = reader.NonEmptyList("starsToLevelUp", [](const data::DataReader& entry) {
+        const int count = entry.Int();
+        if (count < 1) entry.Fail("must be 1 or more");
+        return static_cast<std::int32_t>(count);
+    });
+    auto rewards = reader.List("levelRewards", [](const data::DataReader& level) {
+        return level.List([](const data::DataReader& price) { return currencies::Price::FromData(price); });
+    });
+    return ProgressionData(std::move(stars), std::move(rewards));
+}
+
 std::int32_t ProgressionData::StarsToLevelUp(int currentLevel) const {
     if (currentLevel < 0) {
         engine::Log::ErrorF("Invalid level {} for getting stars required to level up.", currentLevel);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/currencies/Price.h"
+#include "core/data/DataReader.h"
 
 namespace zorez::levels {
 
@@ -13,6 +14,10 @@ public:
     ProgressionData() = default;
     ProgressionData(std::vector<std::int32_t> starsToLevelUp, std::vector<std::vector<currencies::Price>> levelRewards)
         : _starsToLevelUp(std::move(starsToLevelUp)), _levelRewards(std::move(levelRewards)) {}
+
+    // { "starsToLevelUp": [3, 4, ...], "levelRewards": [ [ PRICE, ... ], ... ] }: at
+    // least one star level, each needing one star or more.
+    static ProgressionData FromData(const data::DataReader& reader);
 
     // The highest star level: the index of the last entry of the star table.
     int LastLevel() const { return static_cast<int>(_starsToLevelUp.size()) - 1; }

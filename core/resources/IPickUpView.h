@@ -1,10 +1,8 @@
 #pragma once
 // The look of a pick-up on the ground.
+#include "core/resources/IResBag.h"
 #include "engine/core/Vector3.h"
 
-namespace zorez::player {
-class BagSizeController;
-}
 
 namespace zorez::resources {
 
@@ -15,7 +13,7 @@ public:
     virtual engine::Vector3 GetPosition() const = 0;
     virtual void OnTimeOut() = 0;
     // Starts the jump into the bag, not waiting for it.
-    virtual void OnPickUp(player::BagSizeController& bag) = 0;
+    virtual void OnPickUp(IResBag& bag) = 0;
 };
 
 }  // namespace zorez::resources

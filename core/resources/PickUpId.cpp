@@ -1,5 +1,7 @@
 #include "core/resources/PickUpId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::resources {
 
 std::string ToString(PickUpId id) {
@@ -18,5 +20,7 @@ std::string ToString(PickUpId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, PickUpId& id) { return saves::ParseMemberName(name, 1, 100, id); }
 
 }  // namespace zorez::resources

@@ -2,6 +2,7 @@
 // Ground pick-ups, named by the resource and the amount they were authored for.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::resources {
 
@@ -21,5 +22,7 @@ enum class PickUpId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(PickUpId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, PickUpId& id);
 
 }  // namespace zorez::resources

@@ -32,7 +32,7 @@ engine::Task<> PickUpInstance::TimeOut(engine::CancellationToken token) {
     EventTimeOut.Invoke(*this);
 }
 
-void PickUpInstance::PickUp(player::BagSizeController& bag) {
+void PickUpInstance::PickUp(IResBag& bag) {
     auto self = shared_from_this();
     if (_pickUpView) _pickUpView->OnPickUp(bag);
     if (_timeOutCts) _timeOutCts->Cancel();

@@ -30,7 +30,7 @@ public:
     IPickUpView* View() const { return _pickUpView.get(); }
 
     // Starts the view's jump into the bag, stops the time-out and says so.
-    void PickUp(player::BagSizeController& bag);
+    void PickUp(IResBag& bag);
     // Stops the time-out and lets go of the view, without touching it.
     void Dispose();
 

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Transform.h"
 #include "framework/feedback/SoundManager.h"
-#include "hunt/player/BagSizeController.h"
 
 namespace zorez::views::resources {
 
@@ -24,7 +23,7 @@ void PickUpView::OnTimeOut() {
     if (IsAlive()) gameObject()->SetActive(false);
 }
 
-void PickUpView::OnPickUp(zorez::player::BagSizeController& bag) {
+void PickUpView::OnPickUp(zorez::resources::IResBag& bag) {
     if (!IsAlive()) return;
     engine::Forget(JumpInto(bag.Transform()));
 }

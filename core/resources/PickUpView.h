@@ -29,7 +29,7 @@ public:
     engine::Vector3 GetPosition() const override;
     // Deactivates the view, which gives it back to its pool.
     void OnTimeOut() override;
-    void OnPickUp(zorez::player::BagSizeController& bag) override;
+    void OnPickUp(zorez::resources::IResBag& bag) override;
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;

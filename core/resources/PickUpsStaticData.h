@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/currencies/Price.h"
+#include "core/data/DataReader.h"
 #include "core/resources/PickUpId.h"
 #include "core/resources/ResCount.h"
 #include "engine/core/OrderedMap.h"
@@ -19,6 +20,11 @@ namespace zorez::resources {
 class PickUpsStaticData {
 public:
     using Template = std::shared_ptr<engine::GameObject>;
+
+    // { "defaultPickUpView": TEMPLATE, "pickUps": [ { "id": "Res1_5", "res": RESCOUNT
+    //   or "currency": PRICE, "view": TEMPLATE }, ... ] }: a pick-up gives resources or
+    // money, not both; every view carries a PickUpView; an id appears once.
+    static std::shared_ptr<PickUpsStaticData> FromData(const data::DataReader& reader);
 
     engine::OrderedMap<PickUpId, ResCount>& PickUps() { return _pickUps; }
     engine::OrderedMap<PickUpId, currencies::Price>& CurrencyPickUps() { return _currencyPickUps; }

@@ -1,5 +1,7 @@
 #include "core/resources/ResId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::resources {
 
 std::string ToString(ResId id) {
@@ -18,5 +20,7 @@ std::string ToString(ResId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, ResId& id) { return saves::ParseMemberName(name, 0, 25, id); }
 
 }  // namespace zorez::resources

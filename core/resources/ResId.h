@@ -2,6 +2,7 @@
 // The resources: five gathered kinds and six products made by converters.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::resources {
 
@@ -21,5 +22,7 @@ enum class ResId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(ResId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, ResId& id);
 
 }  // namespace zorez::resources

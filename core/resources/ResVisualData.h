@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/DataReader.h"
 #include "core/resources/ResId.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
@@ -18,6 +19,11 @@ namespace zorez::resources {
 class ResVisualData {
 public:
     using Template = std::shared_ptr<engine::GameObject>;
+
+    // { "animMaxCount": 10, "resources": [ { "id": "Res_1", "icon", "template": TEMPLATE,
+    //   "animation": TEMPLATE, "color": [r, g, b], "nameKey" }, ... ] }: each field but
+    // the id may be left out; an id appears once; animMaxCount is 1 or more.
+    static std::shared_ptr<ResVisualData> FromData(const data::DataReader& reader);
 
     engine::OrderedMap<ResId, engine::SpritePtr>& Icons() { return _currencyIcons; }
     engine::OrderedMap<ResId, Template>& Resources() { return _resources; }

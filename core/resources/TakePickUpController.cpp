@@ -1,11 +1,11 @@
 #include "core/resources/TakePickUpController.h"
 
+#include "core/resources/ResReceiver.h"
 #include "engine/async/Awaiters.h"
-#include "hunt/player/BagSizeController.h"
 
 namespace zorez::resources {
 
-std::shared_ptr<TakePickUpController> TakePickUpController::Create(player::BagSizeController& bag,
+std::shared_ptr<TakePickUpController> TakePickUpController::Create(IResBag& bag,
                                                                    currencies::CurrencyService&,
                                                                    PickUpFactory& pickUpFactory,
                                                                    tools::Delegates::GetVector getPosition,
@@ -16,7 +16,7 @@ std::shared_ptr<TakePickUpController> TakePickUpController::Create(player::BagSi
     return controller;
 }
 
-TakePickUpController::TakePickUpController(player::BagSizeController& bag, PickUpFactory& pickUpFactory,
+TakePickUpController::TakePickUpController(IResBag& bag, PickUpFactory& pickUpFactory,
                                            tools::Delegates::GetVector getPosition, float updateTime)
     : _bag(&bag),
       _updateTime(updateTime),

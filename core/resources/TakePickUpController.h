@@ -6,15 +6,12 @@
 
 #include "core/currencies/CurrencyService.h"
 #include "core/resources/PickUpFactory.h"
+#include "core/resources/IResBag.h"
 #include "core/resources/PickUpInstance.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "framework/async/Delegates.h"
-
-namespace zorez::player {
-class BagSizeController;
-}
 
 namespace zorez::resources {
 
@@ -24,7 +21,7 @@ public:
 
     // The bag and the factory outlive the controller's Dispose. Only resource
     // pick-ups reach the ground, so the currency service is not consulted.
-    static std::shared_ptr<TakePickUpController> Create(player::BagSizeController& bag,
+    static std::shared_ptr<TakePickUpController> Create(IResBag& bag,
                                                         currencies::CurrencyService& currencyService,
                                                         PickUpFactory& pickUpFactory,
                                                         tools::Delegates::GetVector getPosition, float updateTime);
@@ -37,13 +34,13 @@ public:
     void Dispose();
 
 private:
-    TakePickUpController(player::BagSizeController& bag, PickUpFactory& pickUpFactory,
+    TakePickUpController(IResBag& bag, PickUpFactory& pickUpFactory,
                          tools::Delegates::GetVector getPosition, float updateTime);
 
     engine::Task<> Loop(engine::CancellationToken token);
     void TryTake(PickUpInstance& pickUp);
 
-    player::BagSizeController* _bag;
+    IResBag* _bag;
     float _updateTime;
     PickUpFactory* _pickUpFactory;
     tools::Delegates::GetVector _getPosition;

@@ -9,7 +9,7 @@ public:
     void SetPosition(engine::Vector3 position) override { _position = position; }
     engine::Vector3 GetPosition() const override { return _position; }
     void OnTimeOut() override {}
-    void OnPickUp(player::BagSizeController&) override {}
+    void OnPickUp(IResBag&) override {}
 
 private:
     engine::Vector3 _position;

@@ -1,5 +1,7 @@
 #include "core/saves/CheckId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::checks {
 
 std::string ToString(CheckId id) {
@@ -19,5 +21,7 @@ std::string ToString(CheckId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, CheckId& id) { return saves::ParseMemberName(name, 1, 30, id); }
 
 }  // namespace zorez::checks

@@ -3,6 +3,7 @@
 // flags by island (1 to 9 the first island, 20 and 21 the second, 30 the third).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::checks {
 
@@ -23,5 +24,7 @@ enum class CheckId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(CheckId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, CheckId& id);
 
 }  // namespace zorez::checks

@@ -1,5 +1,7 @@
 #include "core/saves/GiverId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::givers {
 
 std::string ToString(GiverId id) {
@@ -17,5 +19,7 @@ std::string ToString(GiverId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, GiverId& id) { return saves::ParseMemberName(name, 0, 100, id); }
 
 }  // namespace zorez::givers

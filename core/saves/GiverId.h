@@ -2,6 +2,7 @@
 // The kinds of resource givers, bosses and the cookie giver.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::givers {
 
@@ -20,5 +21,7 @@ enum class GiverId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(GiverId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, GiverId& id);
 
 }  // namespace zorez::givers

@@ -1,5 +1,7 @@
 #include "core/saves/PlaceId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::places {
 
 std::string ToString(PlaceId id) {
@@ -32,5 +34,7 @@ std::string ToString(PlaceId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, PlaceId& id) { return saves::ParseMemberName(name, 0, 307, id); }
 
 }  // namespace zorez::places

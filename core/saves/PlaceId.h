@@ -2,6 +2,7 @@
 // The building spots of an island; the numbers key the place saves.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::places {
 
@@ -35,5 +36,7 @@ enum class PlaceId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(PlaceId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, PlaceId& id);
 
 }  // namespace zorez::places

@@ -1,5 +1,7 @@
 #include "core/saves/PlayerParameterId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::player {
 
 std::string ToString(PlayerParameterId id) {
@@ -11,5 +13,7 @@ std::string ToString(PlayerParameterId id) {
     }
     return std::to_string(static_cast<std::int32_t>(id));
 }
+
+bool TryParse(std::string_view name, PlayerParameterId& id) { return saves::ParseMemberName(name, 0, 3, id); }
 
 }  // namespace zorez::player

@@ -1,5 +1,7 @@
 #include "core/saves/QuestId.h"
 
+#include "core/saves/MemberName.h"
+
 namespace zorez::quests {
 
 std::string ToString(QuestId id) {
@@ -10,5 +12,7 @@ std::string ToString(QuestId id) {
     if (value >= 1 && value <= 177) return "Quest_" + std::to_string(value);
     return std::to_string(value);
 }
+
+bool TryParse(std::string_view name, QuestId& id) { return saves::ParseMemberName(name, 0, 177, id); }
 
 }  // namespace zorez::quests

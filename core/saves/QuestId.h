@@ -3,6 +3,7 @@
 // a note behind the number in their name.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorez::quests {
 
@@ -189,5 +190,7 @@ enum class QuestId : std::int32_t {
 
 // The member name, or the number for a value without a member.
 std::string ToString(QuestId id);
+// The id named by its member name; false for any other text.
+bool TryParse(std::string_view name, QuestId& id);
 
 }  // namespace zorez::quests

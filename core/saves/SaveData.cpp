@@ -74,6 +74,7 @@ void SaveData::ResetLevelSaves() {
     Renew(_parts.questsSaveData).Reset();
     Renew(_parts.lockedPlacesSave).Reset();
     Renew(_parts.bossesSaves).Reset();
+    Renew(_parts.progressionSave);
     _retired.push_back(std::move(_parts.cookieSave));
     _parts.cookieSave = std::make_shared<saves::CookieSave>();
     CheckSet& flags = Renew(_parts.checks);

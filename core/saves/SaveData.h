@@ -10,7 +10,9 @@
 // The island reset replaces every sub-save it changes with a changed copy and
 // keeps the old objects alive, so that whatever the finished island still holds
 // (services, loops, flights in the air) goes on writing into the old objects and
-// never into the saves the next island starts from.
+// never into the saves the next island starts from. The star progression is
+// carried over the same way, as an unchanged copy: a star level the finished
+// island reaches after the purchase stays with the reward it pays there.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -52,34 +52,49 @@ SaveableAsset::SaveableAsset(std::string name, std::shared_ptr<engine::Preferenc
 
 void SaveableAsset::Load() {
     if (_isLoaded) return;
-    if (!TryLoadPair(MainKey(), ChecksumKey())) {
-        if (TryLoadPair(BackupKey(), BackupChecksumKey())) {
-            Log::Warning("[Save] Main save corrupted for '" + _name + "', restored from backup.");
-            try {
-                PromoteBackup();
-            } catch (...) {
-                Log::Error(fmt::format("[Save] Exception while saving '{}': {}", _name,
-                                       FailureText(std::current_exception())));
-            }
-        } else {
-            Log::Info("[Save] No existing save for '" + _name + "', starting fresh.");
-        }
+    try {
+        LoadFromStore();
+    } catch (...) {
+        _isSavingDisabled = true;
+        Log::Error(fmt::format(
+            "[Save] Cannot load the save of '{}' safely: {}. The game goes on without saving, leaving the stored "
+            "save as it is.",
+            _name, FailureText(std::current_exception())));
     }
     _isDirty = false;
     _isLoaded = true;
     OnLoaded();
 }
 
-bool SaveableAsset::TryLoadPair(const std::string& key, const std::string& checksumKey) {
-    if (!_store->HasKey(key)) return false;
+void SaveableAsset::LoadFromStore() {
+    const PairState main = TryLoadPair(MainKey(), ChecksumKey());
+    if (main == PairState::Loaded) return;
+    const PairState backup = TryLoadPair(BackupKey(), BackupChecksumKey());
+    // Promoting the backup, or the next saves, overwrite the damaged entries.
+    if (main == PairState::Damaged) Quarantine(MainKey(), ChecksumKey());
+    if (backup == PairState::Damaged) Quarantine(BackupKey(), BackupChecksumKey());
+    if (backup != PairState::Loaded) {
+        Log::Info("[Save] No existing save for '" + _name + "', starting fresh.");
+        return;
+    }
+    Log::Warning("[Save] Main save corrupted for '" + _name + "', restored from backup.");
+    try {
+        PromoteBackup();
+    } catch (...) {
+        Log::Error(fmt::format("[Save] Exception while saving '{}': {}", _name, FailureText(std::current_exception())));
+    }
+}
+
+SaveableAsset::PairState SaveableAsset::TryLoadPair(const std::string& key, const std::string& checksumKey) {
+    if (!_store->HasKey(key)) return PairState::Missing;
     const std::string text = _store->GetString(key);
-    if (text.empty()) return false;
+    if (text.empty()) return PairState::Missing;
     const std::string stored = _store->GetString(checksumKey);
     const std::string actual = Checksum(text);
     if (stored != actual) {
         Log::Warning("[Save] Checksum mismatch for '" + _name + "' key='" + key + "'. Expected: " + stored +
                      ", Actual: " + actual);
-        return false;
+        return PairState::Damaged;
     }
     try {
         std::optional<std::string> bytes = Base64::Decode(text);
@@ -88,9 +103,19 @@ bool SaveableAsset::TryLoadPair(const std::string& key, const std::string& check
     } catch (...) {
         Log::Error(fmt::format("[Save] Failed to deserialize '{}' from '{}': {}", _name, key,
                                FailureText(std::current_exception())));
-        return false;
+        return PairState::Damaged;
     }
-    return true;
+    return PairState::Loaded;
+}
+
+void SaveableAsset::Quarantine(const std::string& key, const std::string& checksumKey) {
+    const std::string text = _store->GetString(key);
+    const std::string quarantineKey = QuarantineKey(key);
+    if (_store->HasKey(quarantineKey) && _store->GetString(quarantineKey) == text) return;
+    _store->SetString(quarantineKey, text);
+    _store->SetString(QuarantineKey(checksumKey), _store->GetString(checksumKey));
+    _store->Flush();
+    Log::Warning("[Save] Kept a copy of the damaged '" + key + "' of '" + _name + "' as '" + quarantineKey + "'.");
 }
 
 bool SaveableAsset::IsValidPair(const std::string& key, const std::string& checksumKey) const {
@@ -107,6 +132,13 @@ void SaveableAsset::PromoteBackup() {
 }
 
 void SaveableAsset::Save() {
+    if (_isSavingDisabled) {
+        if (!_isRefusalLogged)
+            Log::Error("[Save] Not saving '" + _name +
+                       "': the stored save could not be loaded safely, and saving would overwrite it.");
+        _isRefusalLogged = true;
+        return;
+    }
     if (_isSaving) {
         _savePending = true;
         return;
@@ -132,6 +164,8 @@ void SaveableAsset::SaveOnce() {
             if (!mainText.empty() && mainChecksum == Checksum(mainText)) {
                 _store->SetString(BackupKey(), mainText);
                 _store->SetString(BackupChecksumKey(), mainChecksum);
+            } else if (!mainText.empty()) {
+                Quarantine(mainKey, checksumKey);
             }
         }
         _store->SetString(mainKey, text);
@@ -173,8 +207,12 @@ std::string SaveableAsset::Checksum(const std::string& text) const {
 bool SaveableAsset::HasSave() const { return _store->HasKey(MainKey()) || _store->HasKey(BackupKey()); }
 
 SystemClock::time_point SaveableAsset::LastSaveTimestamp() const {
-    if (!_store->HasKey(TimestampKey())) return SystemClock::time_point::min();
-    return ParseTimestamp(_store->GetString(TimestampKey())).value_or(SystemClock::time_point::min());
+    try {
+        if (!_store->HasKey(TimestampKey())) return SystemClock::time_point::min();
+        return ParseTimestamp(_store->GetString(TimestampKey())).value_or(SystemClock::time_point::min());
+    } catch (const std::exception&) {
+        return SystemClock::time_point::min();
+    }
 }
 
 SystemClock::duration SaveableAsset::TimeSinceLastSave() const {
@@ -254,8 +292,12 @@ std::optional<SystemClock::time_point> SaveableAsset::ParseTimestamp(std::string
     if (at + 1 != text.size() || text[at] != 'Z') return std::nullopt;
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    const auto sinceEpoch = sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} +
-                            duration<std::int64_t, std::ratio<1, 10'000'000>>{ticks};
+    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const Ticks sinceEpoch = sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} + Ticks{ticks};
+    // The clock spans a few centuries around 1970; a time beyond them does not read.
+    if (sinceEpoch > duration_cast<Ticks>(SystemClock::duration::max()) ||
+        sinceEpoch < duration_cast<Ticks>(SystemClock::duration::min()))
+        return std::nullopt;
     return SystemClock::time_point{duration_cast<SystemClock::duration>(sinceEpoch)};
 }
 

@@ -14,6 +14,13 @@
 // pair to the backup, writes, flushes and verifies, and restores the backup when
 // verification fails. A save asked for during a save becomes one more save
 // right after it. Neither ever throws.
+//
+// A stored entry that fails its check (checksum or reading) is copied under
+// its key plus "_quarantine" (with its checksum entry) before anything
+// overwrites it; each key keeps one such copy, the latest. A store that cannot
+// be read at loading is not taken for an empty one: the object keeps its own
+// values and every save is refused for the session, so that what could not be
+// read is never overwritten.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -47,8 +54,11 @@ public:
     void MarkDirty() override { _isDirty = true; }
     bool IsDirty() const { return _isDirty; }
     bool IsLoaded() const { return _isLoaded; }
+    // Set when the store could not be read at loading: saves are refused.
+    bool IsSavingDisabled() const { return _isSavingDisabled; }
 
     // Tools; nothing in the game calls them.
+    // Throws when the store cannot be read.
     bool HasSave() const;
     // The "_timestamp" entry; time_point::min() when it is missing or unreadable.
     std::chrono::system_clock::time_point LastSaveTimestamp() const;
@@ -67,6 +77,7 @@ public:
     std::string BackupChecksumKey() const { return _name + "_backup_checksum"; }
     std::string VersionKey() const { return _name + "_version"; }
     std::string TimestampKey() const { return _name + "_timestamp"; }
+    static std::string QuarantineKey(const std::string& key) { return key + "_quarantine"; }
 
     // The round-trip form: yyyy-MM-ddTHH:mm:ss.fffffffZ.
     static std::string FormatTimestamp(std::chrono::system_clock::time_point time);
@@ -83,7 +94,15 @@ protected:
 private:
     // Clears the four flags, then resets the object.
     void ResetSave();
-    bool TryLoadPair(const std::string& key, const std::string& checksumKey);
+    enum class PairState { Missing, Loaded, Damaged };
+
+    // Throws when the store cannot be read or the damaged entries cannot be kept.
+    void LoadFromStore();
+    // Missing: no text; Damaged: a text that fails its checksum or does not read.
+    PairState TryLoadPair(const std::string& key, const std::string& checksumKey);
+    // Copies the entry and its checksum under their quarantine keys and flushes;
+    // nothing when the quarantine already holds this text.
+    void Quarantine(const std::string& key, const std::string& checksumKey);
     bool IsValidPair(const std::string& key, const std::string& checksumKey) const;
     // Copies the backup pair over the main pair and flushes.
     void PromoteBackup();
@@ -98,6 +117,8 @@ private:
     bool _isSaving = false;
     bool _savePending = false;
     bool _isDirty = false;
+    bool _isSavingDisabled = false;
+    bool _isRefusalLogged = false;
 
     // The last two texts digested with their checksums: a save checks the text
     // it wrote and the one it replaces, which are usually these.

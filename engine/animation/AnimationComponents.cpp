@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/FeedbackPlayer.h"
 #include "engine/animation/HeadLook.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterAnimationComponents() {
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<HeadLook>("HeadLook");
+    ComponentRegistry::Register<FeedbackPlayer>("FeedbackPlayer");
 }
 
 }  // namespace engine

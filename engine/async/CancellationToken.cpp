@@ -9,22 +9,41 @@
 namespace engine {
 namespace detail {
 
+struct CancellationCallback {
+    std::function<void()> run;
+    bool pending = true;
+};
+
 struct CancellationState {
     bool cancelled = false;
     bool disposed = false;
-    std::uint64_t nextId = 0;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    // In registration order; disposed ones stay as holes until the next compaction.
+    std::vector<std::shared_ptr<CancellationCallback>> callbacks;
+    std::size_t holes = 0;
     std::vector<CancellationTokenRegistration> parentLinks;
+
+    // Drops the holes once they are the majority, so a dispose costs constant amortised time.
+    void Compact() {
+        if (holes <= callbacks.size() / 2) return;
+        std::erase_if(callbacks, [](const auto& c) { return !c->pending; });
+        holes = 0;
+    }
 };
 
 }  // namespace detail
 
 void CancellationTokenRegistration::Dispose() {
-    if (auto s = _state.lock()) {
-        auto& cbs = s->callbacks;
-        cbs.erase(std::remove_if(cbs.begin(), cbs.end(), [this](auto& p) { return p.first == _id; }), cbs.end());
+    auto callback = _callback.lock();
+    if (callback && callback->pending) {
+        callback->pending = false;
+        callback->run = nullptr;
+        if (auto s = _state.lock(); s && !s->cancelled) {
+            ++s->holes;
+            s->Compact();
+        }
     }
     _state.reset();
+    _callback.reset();
 }
 
 bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled; }
@@ -40,9 +59,10 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
         return {};
     }
     if (_state->disposed) return {};
-    std::uint64_t id = ++_state->nextId;
-    _state->callbacks.emplace_back(id, std::move(callback));
-    return CancellationTokenRegistration(_state, id);
+    auto entry = std::make_shared<detail::CancellationCallback>();
+    entry->run = std::move(callback);
+    _state->callbacks.push_back(entry);
+    return CancellationTokenRegistration(_state, entry);
 }
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
@@ -91,9 +111,15 @@ void CancellationTokenSource::Cancel() {
     keep->cancelled = true;
     auto callbacks = std::move(keep->callbacks);
     keep->callbacks.clear();
+    keep->holes = 0;
     for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
+        detail::CancellationCallback& entry = **it;
+        // An earlier callback may have disposed this one.
+        if (!entry.pending) continue;
+        entry.pending = false;
+        auto run = std::move(entry.run);
         try {
-            it->second();
+            run();
         } catch (const std::exception& e) {
             Log::Error(e.what());
         }
@@ -106,6 +132,7 @@ void CancellationTokenSource::Dispose() {
     for (auto& link : _state->parentLinks) link.Dispose();
     _state->parentLinks.clear();
     _state->callbacks.clear();
+    _state->holes = 0;
 }
 
 }  // namespace engine

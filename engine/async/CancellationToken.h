@@ -15,19 +15,22 @@ namespace engine {
 
 namespace detail {
 struct CancellationState;
+struct CancellationCallback;
 }
 
 class CancellationTokenRegistration {
 public:
     CancellationTokenRegistration() = default;
-    CancellationTokenRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
-        : _state(std::move(state)), _id(id) {}
-    // Removes the callback if it has not run yet.
+    CancellationTokenRegistration(std::weak_ptr<detail::CancellationState> state,
+                                  std::weak_ptr<detail::CancellationCallback> callback)
+        : _state(std::move(state)), _callback(std::move(callback)) {}
+    // Removes the callback if it has not run yet, also from inside the Cancel
+    // that is running the callbacks. Constant time.
     void Dispose();
 
 private:
     std::weak_ptr<detail::CancellationState> _state;
-    std::uint64_t _id = 0;
+    std::weak_ptr<detail::CancellationCallback> _callback;
 };
 
 class CancellationToken {

@@ -38,6 +38,15 @@ void FrameScheduler::Resume(PendingWait* wait) {
     wait->handle.resume();
 }
 
+bool FrameScheduler::CheckGuarded(PendingWait* wait) {
+    try {
+        return wait->Check();
+    } catch (...) {
+        wait->failure = std::current_exception();
+        return true;
+    }
+}
+
 void FrameScheduler::Run(WaitPhase phase) {
     auto& list = List(phase);
     long long step = CurrentStep(phase);
@@ -47,7 +56,7 @@ void FrameScheduler::Run(WaitPhase phase) {
         if (wait == nullptr || wait->registeredAt >= step) continue;
         if (wait->token.IsCancellationRequested()) {
             wait->canceled = true;
-        } else if (!wait->Check()) {
+        } else if (!CheckGuarded(wait)) {
             continue;
         }
         Remove(wait);

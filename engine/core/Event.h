@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -80,6 +83,20 @@ public:
     }
 
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
+
+    // Raises like Invoke for the host's own notices: a listener that throws is
+    // logged under the event's name and the others still run.
+    void InvokeGuarded(std::string_view eventName, Args... args) const {
+        std::shared_ptr<const List> snapshot = _entries;
+        if (!snapshot) return;
+        for (const Entry& e : *snapshot) {
+            try {
+                e.handler(args...);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("A listener of ") + std::string(eventName) + " failed: " + ex.what());
+            }
+        }
+    }
 
 private:
     struct Entry {

@@ -5,10 +5,12 @@
 namespace engine {
 
 bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    CheckRead();
     return _values.find(key) != _values.end() || _tampered.find(key) != _tampered.end();
 }
 
 std::string MemoryPreferenceStore::GetString(std::string_view key) const {
+    CheckRead();
     if (auto t = _tampered.find(key); t != _tampered.end())
         return t->second;
     auto it = _values.find(key);
@@ -19,6 +21,7 @@ std::string MemoryPreferenceStore::GetString(std::string_view key) const {
 }
 
 int MemoryPreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    CheckRead();
     auto it = _values.find(key);
     if (it == _values.end())
         return defaultValue;
@@ -52,6 +55,11 @@ void MemoryPreferenceStore::Flush() {
 
 void MemoryPreferenceStore::TamperRead(std::string_view key, std::string text) {
     _tampered.insert_or_assign(std::string(key), std::move(text));
+}
+
+void MemoryPreferenceStore::CheckRead() const {
+    if (_readFails)
+        throw std::runtime_error("MemoryPreferenceStore: read failed (test fault)");
 }
 
 bool MemoryPreferenceStore::Admit() {

@@ -1,7 +1,7 @@
 #pragma once
 // A preference store held in memory, with faults that tests switch on: writes
-// that do not stick, a Flush that throws, and reads that give back something
-// other than what was stored.
+// that do not stick, a Flush that throws, reads that throw, and reads that give
+// back something other than what was stored.
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +27,8 @@ public:
     void DropNextWrites(int count) { _writesToDrop = count; }
     int WritesToDrop() const { return _writesToDrop; }
     void SetFlushFails(bool fails) { _flushFails = fails; }
+    // HasKey, GetString and GetInt throw std::runtime_error while this is on.
+    void SetReadFails(bool fails) { _readFails = fails; }
     // GetString(key) gives text instead of the stored value (HasKey then holds too).
     void TamperRead(std::string_view key, std::string text);
     void ClearTampering() { _tampered.clear(); }
@@ -44,12 +46,14 @@ private:
 
     // Counts a write and says whether it may change the values.
     bool Admit();
+    void CheckRead() const;
 
     Values _values;
     Values _flushed;
     std::map<std::string, std::string, std::less<>> _tampered;
     int _writesToDrop = 0;
     bool _flushFails = false;
+    bool _readFails = false;
     int _writeCount = 0;
     int _flushCount = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// The key-value preference store where the saved game lives.
+// The key-value preference store where the saved game lives. A read or write
+// the store cannot carry out throws std::runtime_error; a missing key is not
+// a failure.
 #include <string>
 #include <string_view>
 

@@ -19,6 +19,11 @@ constexpr const char* kCreateTable =
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kSchema = "SELECT type, name, tbl_name FROM sqlite_master";
+constexpr const char* kColumns = "PRAGMA table_info(prefs)";
+
+// How long a statement waits for another connection's lock before it fails.
+constexpr int kBusyTimeoutMs = 2000;
 
 // The database's own companions that must travel with it when it is moved.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
@@ -26,6 +31,11 @@ constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 bool IsBrokenCode(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
 }
 
 const char* Data(std::string_view text) {
@@ -113,14 +123,17 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenAt(const std::strin
         Close();
         return OpenResult::Unavailable;
     }
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 1000);
-
     auto fail = [&](int code) {
         error = ErrorText();
         Close();
         return IsBrokenCode(code) ? OpenResult::Broken : OpenResult::Unavailable;
     };
+    rc = sqlite3_extended_result_codes(_db, 1);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    rc = sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    if (rc != SQLITE_OK)
+        return fail(rc);
     // The first statement reads the header: a file that is no database fails here.
     rc = sqlite3_exec(_db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -154,10 +167,21 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenAt(const std::strin
         return OpenResult::Broken;
     }
 
-    rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
+    bool hasTable = false;
+    std::string problem;
+    rc = CheckSchema(hasTable, problem);
     if (rc != SQLITE_OK)
         return fail(rc);
-    // A table of another layout under the same name fails to prepare: not ours.
+    if (!problem.empty()) {
+        error = problem;
+        Close();
+        return OpenResult::Broken;
+    }
+    if (!hasTable) {
+        rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+    }
     for (auto [sql, statement] : {std::pair{kSelect, &_select}, {kUpsert, &_upsert}, {kDelete, &_delete}}) {
         rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK)
@@ -166,13 +190,54 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenAt(const std::strin
     return OpenResult::Ok;
 }
 
+int SqlitePreferenceStore::CheckSchema(bool& hasTable, std::string& problem) const {
+    hasTable = false;
+    sqlite3_stmt* schema = nullptr;
+    int rc = sqlite3_prepare_v2(_db, kSchema, -1, &schema, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(schema)) == SQLITE_ROW) {
+        const std::string type = ColumnText(schema, 0);
+        const std::string name = ColumnText(schema, 1);
+        if (type == "table" && name == "prefs")
+            hasTable = true;
+        else if (!(type == "index" && ColumnText(schema, 2) == "prefs" && name.rfind("sqlite_autoindex_", 0) == 0) &&
+                 problem.empty())
+            problem = "not a preferences database: it holds the " + type + " '" + name + "'";
+    }
+    sqlite3_finalize(schema);
+    if (rc != SQLITE_DONE)
+        return rc;
+    if (!hasTable || !problem.empty())
+        return SQLITE_OK;
+
+    // Exactly the two columns, the key being the primary key: anything else
+    // would take duplicate keys or refuse the values.
+    sqlite3_stmt* columns = nullptr;
+    std::string layout;
+    rc = sqlite3_prepare_v2(_db, kColumns, -1, &columns, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+        layout += ColumnText(columns, 1) + " " + ColumnText(columns, 2) + " notnull=" +
+                  std::to_string(sqlite3_column_int(columns, 3)) + " pk=" +
+                  std::to_string(sqlite3_column_int(columns, 5)) + "; ";
+    }
+    sqlite3_finalize(columns);
+    if (rc != SQLITE_DONE)
+        return rc;
+    if (layout != "key TEXT notnull=1 pk=1; value  notnull=1 pk=0; ")
+        problem = "its table 'prefs' has another layout (" + layout.substr(0, layout.size() - 2) + ")";
+    return SQLITE_OK;
+}
+
 void SqlitePreferenceStore::Close() {
     for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
-    if (_db != nullptr)
-        sqlite3_close(_db);
+    if (_db != nullptr && sqlite3_close(_db) != SQLITE_OK)
+        Log::ErrorF("[Prefs] Cannot close preferences file '{}': {}", _file.string(), ErrorText());
     _db = nullptr;
 }
 
@@ -186,7 +251,7 @@ bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
     fs::rename(_file, aside, ec);
     if (ec) {
         Log::ErrorF(
-            "[Prefs] Preferences file '{}' is unreadable ({}) and could not be moved aside ({}); "
+            "[Prefs] Preferences file '{}' is not usable ({}) and could not be moved aside ({}); "
             "preferences stay in memory for this session.",
             _file.string(), reason, ec.message());
         return false;
@@ -200,14 +265,14 @@ bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
         fs::rename(from, WithSuffix(aside, companion), ec);
         if (ec) {
             Log::ErrorF(
-                "[Prefs] Preferences file '{}' is unreadable ({}); moved it aside to '{}' but not its "
+                "[Prefs] Preferences file '{}' is not usable ({}); moved it aside to '{}' but not its "
                 "'{}' ({}); preferences stay in memory for this session.",
                 _file.string(), reason, aside.string(), from.string(), ec.message());
             return false;
         }
     }
     Log::ErrorF(
-        "[Prefs] Preferences file '{}' is unreadable ({}); moved it aside to '{}' and started a new one.",
+        "[Prefs] Preferences file '{}' is not usable ({}); moved it aside to '{}' and started a new one.",
         _file.string(), reason, aside.string());
     return true;
 }
@@ -221,22 +286,29 @@ void SqlitePreferenceStore::OpenInMemory() {
 SqlitePreferenceStore::Stored SqlitePreferenceStore::Read(std::string_view key) const {
     Stored stored;
     if (_select == nullptr)
-        return stored;
-    sqlite3_bind_text64(_select, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    int rc = sqlite3_step(_select);
+        FailRead(key);
+    int rc = sqlite3_bind_text64(_select, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(_select);
     if (rc == SQLITE_ROW) {
         stored.type = sqlite3_column_type(_select, 0);
         if (stored.type == SQLITE_TEXT) {
             auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_select, 0));
-            stored.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(_select, 0)));
+            if (text != nullptr)
+                stored.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(_select, 0)));
+            else if (sqlite3_errcode(_db) == SQLITE_NOMEM)
+                rc = SQLITE_NOMEM;
         } else if (stored.type == SQLITE_INTEGER) {
             stored.number = sqlite3_column_int64(_select, 0);
         }
-    } else if (rc != SQLITE_DONE) {
-        Log::ErrorF("[Prefs] Cannot read key '{}' from '{}': {}", key, _file.string(), ErrorText());
     }
+    const bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    // The error text is read before the reset, which may replace it.
+    const std::string error = ok ? std::string() : ErrorText();
     sqlite3_reset(_select);
     sqlite3_clear_bindings(_select);
+    if (!ok)
+        FailRead(key, error);
     return stored;
 }
 
@@ -263,22 +335,24 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const 
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     BeginIfNeeded(key, "write");
-    sqlite3_bind_text64(_upsert, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_text64(_upsert, 2, Data(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    RunWrite(_upsert, key, "write");
+    int rc = sqlite3_bind_text64(_upsert, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text64(_upsert, 2, Data(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    RunWrite(_upsert, rc, key, "write");
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     BeginIfNeeded(key, "write");
-    sqlite3_bind_text64(_upsert, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_int(_upsert, 2, value);
-    RunWrite(_upsert, key, "write");
+    int rc = sqlite3_bind_text64(_upsert, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_int(_upsert, 2, value);
+    RunWrite(_upsert, rc, key, "write");
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     BeginIfNeeded(key, "delete");
-    sqlite3_bind_text64(_delete, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    RunWrite(_delete, key, "delete");
+    int rc = sqlite3_bind_text64(_delete, 1, Data(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    RunWrite(_delete, rc, key, "delete");
 }
 
 void SqlitePreferenceStore::Flush() {
@@ -303,19 +377,29 @@ void SqlitePreferenceStore::BeginIfNeeded(std::string_view key, std::string_view
         FailWrite(what, key);
 }
 
-void SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view what) {
-    int rc = sqlite3_step(statement);
+void SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, int bound, std::string_view key,
+                                     std::string_view what) {
+    const int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
+    const std::string error = rc == SQLITE_DONE ? std::string() : ErrorText();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE)
-        FailWrite(what, key);
+        FailWrite(what, key, error);
 }
 
-void SqlitePreferenceStore::FailWrite(std::string_view what, std::string_view key) const {
-    std::string error = ErrorText();
+void SqlitePreferenceStore::FailWrite(std::string_view what, std::string_view key, std::string error) const {
+    if (error.empty())
+        error = ErrorText();
     Log::ErrorF("[Prefs] Cannot {} key '{}' in '{}': {}", what, key, _file.string(), error);
     throw std::runtime_error("Cannot " + std::string(what) + " preference key '" + std::string(key) +
                              "': " + error);
+}
+
+void SqlitePreferenceStore::FailRead(std::string_view key, std::string error) const {
+    if (error.empty())
+        error = ErrorText();
+    Log::ErrorF("[Prefs] Cannot read key '{}' from '{}': {}", key, _file.string(), error);
+    throw std::runtime_error("Cannot read preference key '" + std::string(key) + "': " + error);
 }
 
 std::string SqlitePreferenceStore::ErrorText() const {

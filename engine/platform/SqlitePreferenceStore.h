@@ -8,14 +8,17 @@
 // pending writes. Destruction commits whatever is pending.
 //
 // A file that is not a usable preferences database (corrupt, not SQLite, a
-// foreign schema) is moved aside as "<file>.corrupt" (".corrupt.1", ... when
-// taken), with its journal, and a fresh database starts in its place. When no
-// database can be opened at the path at all (no permission, locked by another
-// process, a directory), the store runs in memory for this session. Both cases
-// log an error naming the file.
+// database with tables of its own, a preferences table of another layout) is
+// moved aside as "<file>.corrupt" (".corrupt.1", ... when taken), with its
+// journal, and a fresh database starts in its place. When no database can be
+// opened at the path at all (no permission, locked by another process, a
+// directory), the store runs in memory for this session. Both cases log an
+// error naming the file.
 //
-// A write or commit the database refuses is logged and thrown as
-// std::runtime_error; the save layer catches it.
+// A statement that finds the file locked by another connection waits up to two
+// seconds for it. A read, write or commit the database still refuses is logged
+// and thrown as std::runtime_error: a failed read never reads as a missing key.
+// The save layer catches it.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -58,11 +61,17 @@ private:
     void Close();
     bool MoveAside(const std::string& reason);
     void OpenInMemory();
+    // Whether the database holds the preferences table; problem names what makes
+    // the database someone else's (other tables, another layout). Gives the
+    // SQLite code of a query that failed.
+    int CheckSchema(bool& hasTable, std::string& problem) const;
+    // Throws when the database cannot answer.
     Stored Read(std::string_view key) const;
     void BeginIfNeeded(std::string_view key, std::string_view what);
-    // Steps a bound write statement; throws when the database refuses it.
-    void RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view what);
-    [[noreturn]] void FailWrite(std::string_view what, std::string_view key) const;
+    // Steps a write statement whose binding gave bound; throws when either was refused.
+    void RunWrite(sqlite3_stmt* statement, int bound, std::string_view key, std::string_view what);
+    [[noreturn]] void FailWrite(std::string_view what, std::string_view key, std::string error = {}) const;
+    [[noreturn]] void FailRead(std::string_view key, std::string error = {}) const;
     std::string ErrorText() const;
 
     std::filesystem::path _file;

@@ -83,6 +83,7 @@ void Engine::Step(float unscaledDelta) {
 
     ForEachLiveComponent([](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
     _scheduler->Run(WaitPhase::Update);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Step(_deltaTime);
     _tweens->Update(_deltaTime, _unscaledDeltaTime);
     ForEachLiveComponent([](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     ProcessDestroys();
@@ -131,21 +132,24 @@ void Engine::RunRealTime(const std::function<bool()>& stop) {
 
 template <class F>
 void Engine::ForEachLiveComponent(F&& f) {
+    // A pass may start inside another (a notice raised from Update): only the
+    // outermost one packs the list, so no pass loses its place.
+    ++_livePasses;
     std::size_t count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _live[i];
         if (c == nullptr || !c->_enabledRuntime || !c->_started || !c->IsAlive()) continue;
         f(c);
     }
-    if (_live.size() > 64 && std::count(_live.begin(), _live.end(), nullptr) > static_cast<long>(_live.size() / 2)) {
-        std::vector<Component*> packed;
-        packed.reserve(_live.size() / 2);
+    if (--_livePasses == 0 && _live.size() > 64 && _liveHoles > _live.size() / 2) {
+        std::size_t packed = 0;
         for (Component* c : _live) {
             if (c == nullptr) continue;
-            c->_liveIndex = static_cast<int>(packed.size());
-            packed.push_back(c);
+            c->_liveIndex = static_cast<int>(packed);
+            _live[packed++] = c;
         }
-        _live = std::move(packed);
+        _live.resize(packed);
+        _liveHoles = 0;
     }
 }
 
@@ -342,8 +346,10 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     for (auto& r : roots)
         r->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
     std::vector<std::shared_ptr<Component>> components = single;
+    // A component destroyed earlier is already dead and gets no second callback.
     for (auto& g : objects)
-        for (auto& c : g->_components) components.push_back(c);
+        for (auto& c : g->_components)
+            if (c->IsAlive()) components.push_back(c);
 
     // 1. Disable. A dying subtree reads as inactive, so nothing made under it
     // during these callbacks wakes.
@@ -362,8 +368,11 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     // 3. Mark dead and release.
     for (auto& c : components) {
         c->_destroyed = true;
-        if (c->_liveIndex >= 0 && c->_liveIndex < static_cast<int>(_live.size()) && _live[static_cast<std::size_t>(c->_liveIndex)] == c.get())
-            _live[static_cast<std::size_t>(c->_liveIndex)] = nullptr;
+        auto slot = static_cast<std::size_t>(c->_liveIndex);
+        if (c->_liveIndex >= 0 && slot < _live.size() && _live[slot] == c.get()) {
+            _live[slot] = nullptr;
+            ++_liveHoles;
+        }
         c->_liveIndex = -1;
     }
     for (auto& g : objects) g->_destroyed = true;
@@ -442,13 +451,13 @@ void Engine::UnloadScene(Scene* scene) {
 
 void Engine::NotifyApplicationFocus(bool focused) {
     ForEachLiveComponent([focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
-    if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged(focused);
+    if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged.InvokeGuarded("ApplicationFocusChanged", focused);
 }
 
 void Engine::NotifyApplicationQuit() {
     _quitting = true;
     ForEachLiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
-    if (ApplicationQuitting.HasListeners()) ApplicationQuitting();
+    if (ApplicationQuitting.HasListeners()) ApplicationQuitting.InvokeGuarded("ApplicationQuitting");
 }
 
 }  // namespace engine

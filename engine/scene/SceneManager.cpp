@@ -110,7 +110,7 @@ Scene* SceneManager::Install(const std::string& name, int buildIndex,
         scene->_roots.push_back(r);
     }
     _engine.ActivateScene(scene);
-    if (SceneLoaded.HasListeners()) SceneLoaded(scene);
+    if (SceneLoaded.HasListeners()) SceneLoaded.InvokeGuarded("SceneLoaded", scene);
     return scene;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -26,11 +28,20 @@ void TweenManager::Release(Tween* tween) {
     if (it != _tweens.end()) _tweens.erase(it);
 }
 
+void TweenManager::AdvanceGuarded(Tween& tween, float deltaTime) {
+    try {
+        tween.Advance(deltaTime);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Tween] A tween failed and was dropped: ") + e.what());
+        tween.Finish(false, true);
+    }
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     const auto snapshot = _tweens;
     for (const auto& t : snapshot)
-        if (t->_manager == this) t->Advance(t->_unscaled ? unscaledDeltaTime : deltaTime);
+        if (t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
     --_updating;
     if (_updating == 0)
         std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return t->_manager != this; });

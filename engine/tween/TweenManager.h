@@ -49,6 +49,8 @@ private:
     friend class Tween;
     friend class TweenSequence;
 
+    // Steps one tween; one that throws is logged and dies quietly.
+    void AdvanceGuarded(Tween& tween, float deltaTime);
     // Drops a tween that died or moved into a sequence.
     void Release(Tween* tween);
     template <class Pred>

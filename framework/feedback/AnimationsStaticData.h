@@ -1,11 +1,6 @@
 #pragma once
 // How many flying items one transfer shows, how long each flight lasts and
 // the pause between launches (an authored data asset).
-//
-// JSON: { "maxAnimationCount": 10, "animationDuration": 0.7, "animationInterval": 0.1 }
-#include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace zorez::views::animations {
 
@@ -20,8 +15,6 @@ public:
         _animationDuration = animationDuration;
         _animationInterval = animationInterval;
     }
-    // Reads the fields present; a bad one is logged naming the file and kept at its default.
-    static AnimationsStaticData FromJson(const nlohmann::json& data, const std::string& fileName);
 
 private:
     int _maxAnimationCount = 10;

@@ -1,35 +1,28 @@
 #pragma once
 // Pairs a bag with its model: after every change of the bag (also one of zero)
 // the model shows the total against the size. A change of the size alone shows
-// with the next change. Header-only, because the pick-up collector of the core
-// layer holds it too.
+// with the next change.
+#include "core/resources/IResBag.h"
 #include "core/resources/ResReceiver.h"
 #include "hunt/player/IBagView.h"
 
 namespace zorez::player {
 
-class BagSizeController {
+class BagSizeController final : public resources::IResBag {
 public:
     // The bag and the view outlive the controller.
-    BagSizeController(resources::ResReceiver& playerBag, views::player::IBagView& bagView)
-        : _playerBag(&playerBag), _bagView(&bagView) {
-        _playerBag->Changed.Add(this, &BagSizeController::OnBagChanged);
-    }
-    ~BagSizeController() { Dispose(); }
+    BagSizeController(resources::ResReceiver& playerBag, views::player::IBagView& bagView);
+    ~BagSizeController() override { Dispose(); }
     BagSizeController(const BagSizeController&) = delete;
     BagSizeController& operator=(const BagSizeController&) = delete;
 
-    resources::ResReceiver& PlayerBag() const { return *_playerBag; }
-    engine::Transform* Transform() const { return _bagView->Transform(); }
+    resources::ResReceiver& PlayerBag() const override { return *_playerBag; }
+    engine::Transform* Transform() const override { return _bagView->Transform(); }
 
-    void Dispose() {
-        if (!_subscribed) return;
-        _subscribed = false;
-        _playerBag->Changed.Remove(this, &BagSizeController::OnBagChanged);
-    }
+    void Dispose();
 
 private:
-    void OnBagChanged(const resources::ResChangeEvent&) { _bagView->SetSize(_playerBag->TotalCount(), _playerBag->Size()); }
+    void OnBagChanged(const resources::ResChangeEvent&);
 
     resources::ResReceiver* _playerBag;
     views::player::IBagView* _bagView;

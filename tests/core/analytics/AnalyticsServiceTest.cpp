@@ -110,14 +110,14 @@ TEST_F(AnalyticsServiceTest, EveryStarSendsProgressionAlsoALevelUp) {
 
 TEST_F(AnalyticsServiceTest, IslandPurchaseSendsTheFinishedIslandBeforeTheSave) {
     save->Load();
-    auto autosave = AutoSaveService::Create(*save, 15.f, places, levels, quests);
+    auto autosave = AutoSaveService::Create(*save, 15.f, &places, levels, &quests);
     std::size_t callsAtSave = 0;
     store->onFlush = [&] { callsAtSave = kit->Calls().size(); };
     ASSERT_TRUE(levels.TryBuyLevel());
     EXPECT_EQ(Calls(), std::vector<std::string>{"LevelUp(1)"});
     EXPECT_EQ(callsAtSave, 1u);
-    ASSERT_TRUE(levels.TryBuyLevel());
-    EXPECT_EQ(Calls().back(), "LevelUp(2)");
+    EXPECT_FALSE(levels.TryBuyLevel());
+    EXPECT_EQ(Calls(), std::vector<std::string>{"LevelUp(1)"}) << "an island is bought once";
     autosave->Dispose();
 }
 

@@ -20,8 +20,8 @@ protected:
     MarketTest() {
         engine::Log::SetConsoleEnabled(false);
         data.MarketCatalog().ResourcePricesByLevel().Set(
-            ResId::Res_2, SoftLevelDataList<std::int64_t>({{10, BigValue(100)}, {20, BigValue(300)}, {40, BigValue(0)}}));
-        data.MarketCatalog().ResourcePricesByLevel().Set(ResId::Res_1, SoftLevelDataList<std::int64_t>({{1, BigValue(5)}}));
+            ResId::Res_2, grades::SoftLevelDataList<std::int64_t>({{BigValue(100), 10}, {BigValue(300), 20}, {BigValue(0), 40}}));
+        data.MarketCatalog().ResourcePricesByLevel().Set(ResId::Res_1, grades::SoftLevelDataList<std::int64_t>({{BigValue(5), 1}}));
         market.EventLevelChanged.Add([this](ResId id, const std::int64_t& value) {
             levels.push_back(ToString(id) + "=" + std::to_string(value));
         });

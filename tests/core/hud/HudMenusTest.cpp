@@ -354,6 +354,19 @@ TEST_F(IslandsMenuTest, TheBuyButtonIsInteractableExactlyWhenTheNextIslandCanBeP
     EXPECT_EQ(levelsService.Level(), 1);
 }
 
+TEST_F(IslandsMenuTest, ThePressedBuyButtonStaysLockedUntilTheSceneChanges) {
+    currency.Add(CurrencyId::Soft, BigValue(4000));
+    menuButton->Press();
+    buy->Press();
+    EXPECT_FALSE(buy->IsInteractable());
+    EXPECT_FALSE(alert->activeSelf());
+    currency.Add(CurrencyId::Soft, BigValue(10));
+    buy->Press();
+    EXPECT_FALSE(buy->IsInteractable());
+    EXPECT_EQ(loaded, std::vector<int>{2});
+    EXPECT_EQ(levelsService.Level(), 1);
+}
+
 TEST_F(IslandsMenuTest, APressWhileUnaffordableBuysNothing) {
     menuButton->Press();
     currency.Add(CurrencyId::Soft, BigValue(10));

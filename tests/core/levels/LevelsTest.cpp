@@ -7,6 +7,7 @@
 #include "core/currencies/CurrencyService.h"
 #include "core/levels/LevelsMenuController.h"
 #include "core/levels/LevelsService.h"
+#include "core/levels/ProgressionService.h"
 #include "core/saves/SaveData.h"
 #include "engine/async/Awaiters.h"
 #include "engine/platform/MemoryPreferenceStore.h"
@@ -107,6 +108,52 @@ TEST_F(LevelsTest, BuyingOnTheLastIslandStaysOnTheLastIsland) {
     EXPECT_TRUE(save->Cashiers().CashierStorage()->Money().IsZero());
 }
 
+// The finished island's currency service still reads its own copy of Soft,
+// from before the reset: a second purchase would be paid from money that the
+// next island no longer has.
+TEST_F(LevelsTest, AnIslandIsBoughtOnlyOnce) {
+    currency.Add(CurrencyId::Soft, BigValue(1000));
+    std::vector<int> bought;
+    levels.EventBuyLevel.Add([&](const LevelData& data) { bought.push_back(data.SceneIndex); });
+    std::vector<bool> canPay;
+    levels.EventCanPayLevelChanged.Add([&](bool value) { canPay.push_back(value); });
+
+    ASSERT_TRUE(levels.TryBuyLevel());
+    EXPECT_EQ(canPay, std::vector<bool>{false}) << "the spend already says that nothing more can be bought";
+    EXPECT_FALSE(levels.TryBuyLevel());
+    currency.Add(CurrencyId::Soft, BigValue(5000));
+    EXPECT_FALSE(levels.IsCanBuyLevel());
+    EXPECT_FALSE(levels.TryBuyLevel());
+
+    EXPECT_EQ(levels.Level(), 1);
+    EXPECT_EQ(bought, std::vector<int>{2});
+    EXPECT_EQ(canPay, (std::vector<bool>{false, false}));
+    EXPECT_EQ(currency.Count(CurrencyId::Soft), BigValue(5900)) << "one price spent";
+    EXPECT_TRUE(save->Currency().Count(CurrencyId::Soft).IsZero());
+}
+
+// A quest rewarded while the gates close adds a star on the finished island:
+// its star level and the reward it pays stay there together.
+TEST_F(LevelsTest, AStarLevelReachedAfterThePurchaseStaysWithItsReward) {
+    ProgressionData stars{{1, 1}, {{currencies::Price(CurrencyId::Gems, BigValue(7))}}};
+    ProgressionService progression{save->ProgressionSave(), stars, currency};
+    currency.Add(CurrencyId::Soft, BigValue(100));
+    currency.Add(CurrencyId::Gems, BigValue(2));
+    ASSERT_TRUE(levels.TryBuyLevel());
+
+    progression.AddStar({});
+    EXPECT_EQ(progression.Level(), 1);
+    EXPECT_EQ(currency.Count(CurrencyId::Gems), BigValue(9)) << "paid on the finished island";
+    EXPECT_EQ(save->ProgressionSave().Level(), 0);
+    EXPECT_EQ(save->Currency().Count(CurrencyId::Gems), BigValue(2));
+
+    save->Save();
+    auto reloaded = std::make_shared<saves::SaveData>(store);
+    reloaded->Load();
+    EXPECT_EQ(reloaded->ProgressionSave().Level(), 0);
+    EXPECT_EQ(reloaded->Currency().Count(CurrencyId::Gems), BigValue(2));
+}
+
 TEST_F(LevelsTest, CanPayIsAnnouncedOnEverySoftChangeOnly) {
     std::vector<bool> announced;
     levels.EventCanPayLevelChanged.Add([&](bool canPay) { announced.push_back(canPay); });
@@ -140,8 +187,11 @@ TEST_F(LevelsTest, MenuShowsThePriceAndBuysTheNextIsland) {
     view.menu.buy.Invoke();
     EXPECT_EQ(loaded, std::vector<int>{2});
     EXPECT_EQ(levels.Level(), 1);
-    // The spend announced the (old island's) remaining money.
-    EXPECT_EQ(view.attention.back(), true);
+    EXPECT_FALSE(view.menu.buyInteractable) << "the bought island's menu is locked";
+    EXPECT_EQ(view.attention.back(), false);
+    view.menu.buy.Invoke();
+    EXPECT_EQ(loaded, std::vector<int>{2}) << "a second press before the scene changes buys nothing";
+    EXPECT_EQ(levels.Level(), 1);
 
     menu.Dispose();
     view.menu.buy.Invoke();

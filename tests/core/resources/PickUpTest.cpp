@@ -7,10 +7,10 @@
 #include "core/currencies/CurrencyService.h"
 #include "core/resources/PickUpFactory.h"
 #include "core/resources/PickUpView.h"
+#include "core/resources/ResReceiver.h"
 #include "core/resources/TakePickUpController.h"
 #include "core/resources/TestPickUpView.h"
 #include "framework/pool/PoolManager.h"
-#include "hunt/player/BagSizeController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace zorez::resources {
@@ -18,10 +18,12 @@ namespace {
 
 using engine::Vector3;
 
-class RecordingBagView final : public views::player::IBagView {
+class TestBag final : public IResBag {
 public:
+    explicit TestBag(ResReceiver& receiver) : bag(&receiver) {}
+    ResReceiver& PlayerBag() const override { return *bag; }
     engine::Transform* Transform() const override { return transform; }
-    void SetSize(std::int32_t, std::int32_t) override {}
+    ResReceiver* bag;
     engine::Transform* transform = nullptr;
 };
 
@@ -52,8 +54,7 @@ protected:
     PickUpFactory factory{data};
     ResSave save;
     ResReceiver bag{save};
-    RecordingBagView bagView;
-    player::BagSizeController bagController{bag, bagView};
+    TestBag bagController{bag};
     currencies::CurrencySaveData currency;
     currencies::CurrencyService currencyService{currency};
     Vector3 player;
@@ -177,7 +178,7 @@ protected:
         pool::PoolManager::FillPool(view, 2, 0, false);
         bagObject = Make("Bag");
         bagObject->transform()->SetPosition({5.f, 0.f, 0.f});
-        bagView.transform = bagObject->transform();
+        bagController.transform = bagObject->transform();
     }
 
     std::shared_ptr<engine::GameObject> pickUpTemplate;

@@ -116,6 +116,8 @@ TEST_F(SaveableAssetTest, TamperedMainFallsBackToTheBackupAndPromotesIt) {
     EXPECT_EQ(store->GetString(kChecksum), store->GetString(kBackupChecksum));
     EXPECT_GE(store->FlushCount(), 1);
     EXPECT_FALSE(save->IsDirty());
+    EXPECT_EQ(store->GetString("SaveData_main_quarantine"), tampered) << "kept before the backup replaced it";
+    EXPECT_EQ(store->GetString("SaveData_checksum_quarantine"), oldChecksum);
 }
 
 TEST_F(SaveableAssetTest, BothEntriesCorruptStartsFreshAndTheNextSaveLeavesTheBackupAlone) {
@@ -132,6 +134,81 @@ TEST_F(SaveableAssetTest, BothEntriesCorruptStartsFreshAndTheNextSaveLeavesTheBa
     save->Save();
     EXPECT_EQ(store->GetString(kMain), TextOf(BytesWithSoft(0)));
     EXPECT_EQ(store->GetString(kBackupChecksum), "also bad") << "an invalid main entry is not copied";
+}
+
+// A damaged entry may still be recoverable by hand: a copy of it outlives the
+// saves that overwrite it, until another damaged entry takes its place.
+TEST_F(SaveableAssetTest, DamagedEntriesAreKeptAsideBeforeAnythingOverwritesThem) {
+    const std::string damagedMain = TextOf(BytesWithSoft(1));
+    const std::string damagedBackup = TextOf("\x7f\x13 does not read");
+    store->SetString(kMain, damagedMain);
+    store->SetString(kChecksum, "bad");
+    PutPair(*store, kBackup, kBackupChecksum, damagedBackup);
+    auto save = MakeSave(store);
+    save->Load();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Save] Kept a copy of the damaged 'SaveData_main' of 'SaveData' as "
+                                                "'SaveData_main_quarantine'."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Save] Kept a copy of the damaged 'SaveData_backup' of 'SaveData' as "
+                                                "'SaveData_backup_quarantine'."));
+    save->Save();
+    save->Save();
+    EXPECT_NE(store->GetString(kMain), damagedMain);
+    EXPECT_NE(store->GetString(kBackup), damagedBackup);
+    EXPECT_EQ(store->GetString("SaveData_main_quarantine"), damagedMain);
+    EXPECT_EQ(store->GetString("SaveData_checksum_quarantine"), "bad");
+    EXPECT_EQ(store->GetString("SaveData_backup_quarantine"), damagedBackup);
+    EXPECT_EQ(store->GetString("SaveData_backup_checksum_quarantine"), Sha256::HexDigest(damagedBackup));
+    EXPECT_EQ(log.Count("[Save] Kept a copy"), 2) << "each damaged entry is copied once";
+
+    // Damaged between two saves: the next save keeps it first, in place of the older copy.
+    store->SetString(kMain, "scratched");
+    save->Save();
+    EXPECT_EQ(store->GetString("SaveData_main_quarantine"), "scratched");
+    EXPECT_EQ(store->GetString(kMain), TextOf(BytesWithSoft(0)));
+}
+
+// What the store could not read, or could not keep aside, is never overwritten:
+// the game goes on without saving instead of starting fresh over it.
+TEST_F(SaveableAssetTest, AStoreThatFailsAtLoadingIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        bool readFails;
+        bool flushFails;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"a read fails", true, false, "MemoryPreferenceStore: read failed (test fault)"},
+        {"keeping the damaged entry fails", false, true, "MemoryPreferenceStore: flush failed (test fault)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto local = std::make_shared<engine::MemoryPreferenceStore>();
+        PutPair(*local, kMain, kChecksum, TextOf(BytesWithSoft(40)));
+        if (c.flushFails) local->SetString(kChecksum, "damaged");
+        local->Flush();
+        const std::string stored = local->GetString(kMain);
+        local->SetReadFails(c.readFails);
+        local->SetFlushFails(c.flushFails);
+        engine::LogCapture capture;
+        auto save = MakeSave(local);
+        save->Load();
+        local->SetReadFails(false);
+        local->SetFlushFails(false);
+        EXPECT_TRUE(save->IsLoaded());
+        EXPECT_TRUE(save->IsSavingDisabled());
+        EXPECT_FALSE(capture.Contains(kFresh));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("[Save] Cannot load the save of 'SaveData' safely: ") +
+                                                          c.why + ". The game goes on without saving"));
+
+        const int writes = local->WriteCount();
+        save->MarkDirty();
+        save->Save();
+        save->Save();
+        EXPECT_EQ(local->WriteCount(), writes);
+        EXPECT_EQ(local->GetString(kMain), stored);
+        EXPECT_TRUE(save->IsDirty());
+        EXPECT_EQ(capture.Count("[Save] Not saving 'SaveData': the stored save could not be loaded safely"), 1);
+    }
 }
 
 // Each bad main entry is refused with its own log line; a valid backup then serves.
@@ -346,7 +423,8 @@ TEST_F(SaveableAssetTest, TimestampReadsBackAndTimeSinceLastSaveCounts) {
     EXPECT_EQ(SaveableAsset::ParseTimestamp("2024-05-01T12:30:00Z"),
               FixedTime() - std::chrono::nanoseconds(123456700));
     for (const char* bad : {"2024-02-30T00:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T12:30:00.12345678Z",
-                            "2024-05-01T12:30:00.Z", "2024-05-01 12:30:00Z", "2024-05-01T12:30:00"})
+                            "2024-05-01T12:30:00.Z", "2024-05-01 12:30:00Z", "2024-05-01T12:30:00",
+                            "9999-12-31T23:59:59.9999999Z", "0001-01-01T00:00:00Z"})
         EXPECT_FALSE(SaveableAsset::ParseTimestamp(bad).has_value()) << bad;
 }
 

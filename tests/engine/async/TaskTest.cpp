@@ -215,6 +215,27 @@ TEST(CancellationTest, RegistrationsLinkingAndRelease) {
     EXPECT_FALSE(CancellationToken::None().IsCancellationRequested());
 }
 
+// A registration disposed by an earlier callback of the same Cancel does not
+// run; one disposing itself, or one already run, changes nothing.
+TEST(CancellationTest, RegistrationDisposedDuringCancelDoesNotRun) {
+    std::vector<std::string> calls;
+    CancellationTokenSource source;
+    CancellationTokenRegistration first, second;
+    first = source.Token().Register([&] { calls.push_back("first"); });
+    second = source.Token().Register([&] { calls.push_back("second"); });
+    CancellationTokenRegistration self;
+    self = source.Token().Register([&] {
+        calls.push_back("disposer");
+        self.Dispose();
+        second.Dispose();
+    });
+    source.Cancel();
+    EXPECT_EQ(calls, (V{"disposer", "first"}));
+    first.Dispose();
+    source.Cancel();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(TaskTest, RoutinesStopOnDisableAndOnRequest) {
     struct Runner : ComponentOf<Runner> {
         int ticks = 0;

@@ -4,17 +4,20 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "tests/engine/platform/RawConnection.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RawConnection;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -23,19 +26,6 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
     TempDir dir;
     fs::path file = dir / "prefs.sqlite3";
-};
-
-// Another process's connection to the same file.
-class RawConnection {
-public:
-    explicit RawConnection(const fs::path& file) { sqlite3_open(file.c_str(), &_db); }
-    ~RawConnection() { sqlite3_close(_db); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    int Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* _db = nullptr;
 };
 
 TEST_F(SqlitePreferenceStoreTest, FlushedValuesSurviveReopening) {
@@ -152,6 +142,77 @@ TEST_F(SqlitePreferenceStoreTest, ADatabaseOfAnotherLayoutIsMovedAside) {
     EXPECT_FALSE(store.MovedAsideTo().empty());
     store.SetString("a", "mine");
     EXPECT_EQ(store.GetString("a"), "mine");
+}
+
+// Writing into a database that is not ours would change someone else's data,
+// or, through a table without a unique key, keep several values per key.
+TEST_F(SqlitePreferenceStoreTest, ADatabaseThatIsNotOursIsMovedAsideUntouched) {
+    struct Case {
+        const char* name;
+        const char* schema;
+        const char* problem;  // in the logged reason
+    };
+    const std::vector<Case> cases = {
+        {"a foreign database", "CREATE TABLE scores (player TEXT, points INT); INSERT INTO scores VALUES ('a', 1)",
+         "the table 'scores'"},
+        {"no unique key", "CREATE TABLE prefs (key TEXT NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('a', 'b')",
+         "another layout"},
+        {"an extra column", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, at INT)",
+         "another layout"},
+        {"a nullable value", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)", "another layout"},
+        {"our table beside others",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; CREATE TABLE notes (t)",
+         "the table 'notes'"},
+        {"an index of its own",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); CREATE INDEX byValue ON prefs (value)",
+         "the index 'byValue'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(fs::path(file) += ".corrupt");
+        {
+            RawConnection other(file);
+            ASSERT_EQ(other.Exec(c.schema), SQLITE_OK);
+        }
+        const std::string original = ReadFile(file);
+        LogCapture log;
+        {
+            SqlitePreferenceStore store(file);
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_EQ(store.MovedAsideTo(), fs::path(file) += ".corrupt");
+            EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.problem));
+            EXPECT_FALSE(store.HasKey("a"));
+            store.SetString("a", "mine");
+            store.SetString("a", "mine again");
+            store.Flush();
+        }
+        EXPECT_EQ(ReadFile(fs::path(file) += ".corrupt"), original);
+        SqlitePreferenceStore reopened(file);
+        EXPECT_TRUE(reopened.MovedAsideTo().empty());
+        EXPECT_EQ(reopened.GetString("a"), "mine again");
+    }
+}
+
+// A read the database refuses is a failure, never a missing key: the saved
+// game must not start fresh over an entry it could not read.
+TEST_F(SqlitePreferenceStoreTest, AReadOfALockedFileThrowsInsteadOfReadingNothing) {
+    SqlitePreferenceStore store(file);
+    store.SetString("save_main", "theirs");
+    store.SetInt("save_version", 1);
+    store.Flush();
+    {
+        RawConnection other(file);
+        ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        LogCapture log;
+        EXPECT_THROW(store.HasKey("save_main"), std::runtime_error);
+        EXPECT_THROW(store.GetString("save_main"), std::runtime_error);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "save_main"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+    }
+    EXPECT_EQ(store.GetString("save_main"), "theirs");
+    EXPECT_EQ(store.GetInt("save_version"), 1);
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnopenablePathFallsBackToMemoryAndTouchesNothing) {

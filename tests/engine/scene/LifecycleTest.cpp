@@ -122,6 +122,46 @@ TEST_F(LifecycleTest, DestroyIsDeferredDisableRunsBeforeDestroyAndRefsReadMissin
     EXPECT_EQ(compRef.get(), nullptr);
 }
 
+// A component destroyed before its object gets its destroy callbacks once,
+// whether the object follows in the same frame, a later one, or by unload.
+TEST_F(LifecycleTest, ComponentDestroyedBeforeItsObjectIsDestroyedOnce) {
+    enum class Then { SameFrame, LaterFrame, Unload };
+    auto frameCalls = [this] {
+        V seen = Take();
+        std::erase_if(seen, [](const std::string& c) { return c.ends_with("FixedUpdate"); });
+        return seen;
+    };
+    const V doomedFrame{"doomed.Update",    "kept.Update",      "doomed.LateUpdate",
+                        "kept.LateUpdate",  "doomed.OnDisable", "doomed.OnDestroy"};
+    for (Then then : {Then::SameFrame, Then::LaterFrame, Then::Unload}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto* g = Make("G");
+        auto* doomed = g->AddComponent<Probe>();
+        doomed->tag = "doomed";
+        g->AddComponent<Probe>()->tag = "kept";
+        engine().Step();
+        Take();
+        Destroy(doomed);
+        V expected = doomedFrame;
+        if (then != Then::SameFrame) {
+            engine().Step();
+            EXPECT_EQ(frameCalls(), doomedFrame);
+            EXPECT_EQ(g->GetComponent<Probe>()->tag, "kept");
+            expected = {};
+        }
+        if (then == Then::Unload) {
+            engine().UnloadScene(engine().ActiveScene());
+            engine().CreateScene("Next", 1);
+        } else {
+            Destroy(g);
+            engine().Step();
+            if (then == Then::LaterFrame) expected = {"kept.Update", "kept.LateUpdate"};
+        }
+        expected.insert(expected.end(), {"kept.OnDisable", "kept.OnDestroy"});
+        EXPECT_EQ(frameCalls(), expected);
+    }
+}
+
 TEST_F(LifecycleTest, UnloadingASceneRunsEveryDestroyCallbackBeforeFreeingAny) {
     auto* a = Make("A");
     auto* b = Make("B");

@@ -196,15 +196,4 @@ TEST_F(FlyingItemsTest, TheSpawnHopFacesItsTargetAndEndsQuietlyWhenCancelled) {
     EXPECT_FALSE(engine::Tweens::IsTweening(engine::TweenId(item->transform())));
 }
 
-TEST_F(FlyingItemsTest, StaticDataReadsItsFieldsAndNamesABadOne) {
-    auto read = AnimationsStaticData::FromJson(
-        nlohmann::json::parse(
-            R"({"maxAnimationCount": 6, "animationDuration": -1, "animationInterval": 0.25})"),
-        "Animations.json");
-    EXPECT_EQ(read.MaxAnimationCount(), 6);
-    EXPECT_FLOAT_EQ(read.AnimationDuration(), 0.7f);
-    EXPECT_FLOAT_EQ(read.AnimationInterval(), 0.25f);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Animations.json: field 'animationDuration'"));
-}
-
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "framework/tools/ArrayExtensions.h"
 #include "framework/tools/EnumExtensions.h"
-#include "framework/tools/LevelUpServiceExtensions.h"
 #include "framework/tools/StringExtensions.h"
 #include "framework/tools/TransformExtensions.h"
 #include "tests/support/EngineFixture.h"
@@ -17,37 +16,6 @@
 namespace {
 using namespace engine;
 using namespace zorez::tools;
-
-template <class T>
-class TableService : public zorez::upgrades::ILevelUpService<T> {
-public:
-    TableService(std::vector<T> rows, int level) : _rows(std::move(rows)), _level(level) {}
-    int CurrentLevel() const override { return _level; }
-    T GetLevelData(int level) const override {
-        return _rows[static_cast<std::size_t>(std::min<int>(level, static_cast<int>(_rows.size()) - 1))];
-    }
-
-private:
-    std::vector<T> _rows;
-    int _level;
-};
-
-TEST(LevelUpServiceExtensionsTest, IntegerSumsExcludeTheCurrentLevelOthersIncludeIt) {
-    const std::vector<int> rows{5, 7, 11, 13};
-    struct Case {
-        int level;
-        int intSum;
-        float floatSum;
-    };
-    for (const Case& c : {Case{0, 0, 5.f}, Case{1, 5, 12.f}, Case{2, 12, 23.f}, Case{3, 23, 36.f}, Case{5, 5 + 7 + 11 + 13 + 13, 62.f}}) {
-        EXPECT_EQ(LevelUpServiceExtensions::GetSum(TableService<int>(rows, c.level)), c.intSum) << c.level;
-        EXPECT_FLOAT_EQ(LevelUpServiceExtensions::GetSum(TableService<float>({5.f, 7.f, 11.f, 13.f}, c.level)),
-                        c.floatSum)
-            << c.level;
-    }
-    const TableService<std::int64_t> longs({4'000'000'000LL, 1}, 1);
-    EXPECT_EQ(LevelUpServiceExtensions::GetSum(longs), 4'000'000'001LL);
-}
 
 TEST(EnumExtensionsTest, CountsOverRarityAndNextStopsAtTheLast) {
     EXPECT_EQ(EnumExtensions::Max(RarityId::Rare), 6);
