@@ -17,6 +17,8 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "game/GameComponents.h"
+#include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
 
@@ -38,6 +40,8 @@ void RegisterAllComponentTypes() {
     RegisterHudComponents();
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
+    upgrades::RegisterUpgradesComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace zorez::game

@@ -6,9 +6,9 @@
 namespace zorez::analytics {
 
 std::shared_ptr<AutoSaveService> AutoSaveService::Create(saves::SaveableAsset& saveData, float saveInterval,
-                                                         ILockedPlacesEvents& lockedPlacesService,
+                                                         ILockedPlacesEvents* lockedPlacesService,
                                                          levels::LevelsService& levelsService,
-                                                         IQuestsEvents& questsService) {
+                                                         IQuestsEvents* questsService) {
     std::shared_ptr<AutoSaveService> service(
         new AutoSaveService(saveData, saveInterval, lockedPlacesService, levelsService, questsService));
     engine::Forget(service->TimerLoop(service->_cts.Token()));
@@ -16,20 +16,24 @@ std::shared_ptr<AutoSaveService> AutoSaveService::Create(saves::SaveableAsset& s
 }
 
 AutoSaveService::AutoSaveService(saves::SaveableAsset& saveData, float saveInterval,
-                                 ILockedPlacesEvents& lockedPlacesService, levels::LevelsService& levelsService,
-                                 IQuestsEvents& questsService)
+                                 ILockedPlacesEvents* lockedPlacesService, levels::LevelsService& levelsService,
+                                 IQuestsEvents* questsService)
     : _saveData(&saveData),
       _saveInterval(saveInterval),
-      _lockedPlacesService(&lockedPlacesService),
+      _lockedPlacesService(lockedPlacesService),
       _levelsService(&levelsService),
-      _questsService(&questsService),
+      _questsService(questsService),
       _engine(&engine::Engine::Current()) {
     // Two place events and two quest events share a handler, so each is removed by its id.
-    _unlockedListener = _lockedPlacesService->EventUnlocked().Add([this](places::PlaceId id) { OnPlaceEvent(id); });
-    _boughtListener = _lockedPlacesService->EventBought().Add([this](places::PlaceId id) { OnPlaceEvent(id); });
+    if (_lockedPlacesService) {
+        _unlockedListener = _lockedPlacesService->EventUnlocked().Add([this](places::PlaceId id) { OnPlaceEvent(id); });
+        _boughtListener = _lockedPlacesService->EventBought().Add([this](places::PlaceId id) { OnPlaceEvent(id); });
+    }
     _levelsService->EventBuyLevel.Add(this, &AutoSaveService::OnBuyLevel);
-    _completedListener = _questsService->EventQuestCompleted().Add([this](quests::QuestId id) { OnQuestEvent(id); });
-    _rewardedListener = _questsService->EventQuestRewarded().Add([this](quests::QuestId id) { OnQuestEvent(id); });
+    if (_questsService) {
+        _completedListener = _questsService->EventQuestCompleted().Add([this](quests::QuestId id) { OnQuestEvent(id); });
+        _rewardedListener = _questsService->EventQuestRewarded().Add([this](quests::QuestId id) { OnQuestEvent(id); });
+    }
     _engine->ApplicationFocusChanged.Add(this, &AutoSaveService::OnApplicationFocus);
     _engine->ApplicationQuitting.Add(this, &AutoSaveService::OnApplicationQuit);
 }
@@ -83,11 +87,15 @@ void AutoSaveService::Dispose() {
     if (_disposed) return;
     _disposed = true;
     if (_saveData->IsLoaded() && _saveData->IsDirty()) _saveData->Save();
-    _lockedPlacesService->EventUnlocked().Remove(_unlockedListener);
-    _lockedPlacesService->EventBought().Remove(_boughtListener);
+    if (_lockedPlacesService) {
+        _lockedPlacesService->EventUnlocked().Remove(_unlockedListener);
+        _lockedPlacesService->EventBought().Remove(_boughtListener);
+    }
     _levelsService->EventBuyLevel.Remove(this, &AutoSaveService::OnBuyLevel);
-    _questsService->EventQuestCompleted().Remove(_completedListener);
-    _questsService->EventQuestRewarded().Remove(_rewardedListener);
+    if (_questsService) {
+        _questsService->EventQuestCompleted().Remove(_completedListener);
+        _questsService->EventQuestRewarded().Remove(_rewardedListener);
+    }
     _engine->ApplicationFocusChanged.Remove(this, &AutoSaveService::OnApplicationFocus);
     _engine->ApplicationQuitting.Remove(this, &AutoSaveService::OnApplicationQuit);
     _cts.Cancel();

@@ -25,10 +25,11 @@ public:
 
     // Subscribes and starts the timer on the current engine. The save, the event
     // sources and the engine outlive the service's Dispose, which its owner calls
-    // before letting it go.
+    // before letting it go. An island without places or quests passes null for
+    // that source.
     static std::shared_ptr<AutoSaveService> Create(saves::SaveableAsset& saveData, float saveInterval,
-                                                   ILockedPlacesEvents& lockedPlacesService,
-                                                   levels::LevelsService& levelsService, IQuestsEvents& questsService);
+                                                   ILockedPlacesEvents* lockedPlacesService,
+                                                   levels::LevelsService& levelsService, IQuestsEvents* questsService);
     ~AutoSaveService() = default;
     AutoSaveService(const AutoSaveService&) = delete;
     AutoSaveService& operator=(const AutoSaveService&) = delete;
@@ -38,8 +39,8 @@ public:
     void Dispose();
 
 private:
-    AutoSaveService(saves::SaveableAsset& saveData, float saveInterval, ILockedPlacesEvents& lockedPlacesService,
-                    levels::LevelsService& levelsService, IQuestsEvents& questsService);
+    AutoSaveService(saves::SaveableAsset& saveData, float saveInterval, ILockedPlacesEvents* lockedPlacesService,
+                    levels::LevelsService& levelsService, IQuestsEvents* questsService);
 
     engine::Task<> TimerLoop(engine::CancellationToken token);
     void ForceSave();

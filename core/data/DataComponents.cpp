@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/feedback/SoundSlider.h"
 #include "framework/singletons/DataRoot.h"
 
 namespace zorez::data {
@@ -9,6 +10,7 @@ namespace zorez::data {
 void RegisterDataComponents() {
     engine::ComponentRegistry::Register<DataManager>("DataManager");
     tools::DataRoot::SetInitializedQuery(&DataManager::IsInitialized);
+    sound::SoundSlider::SetSettingsSaver([] { DataManager::Settings()->SaveSettings(); });
 }
 
 }  // namespace zorez::data

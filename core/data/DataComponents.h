@@ -2,8 +2,9 @@
 
 namespace zorez::data {
 
-// Registers the data root's component type under its type name and makes it
-// the data root that framework components wait for. Run once at boot.
+// Registers the data root's component type under its type name, makes it the
+// data root that framework components wait for and the settings saver of the
+// volume sliders. Run once at boot.
 void RegisterDataComponents();
 
 }  // namespace zorez::data

@@ -2,16 +2,16 @@
 
 namespace zorez::views::hud {
 
-InventoryController::InventoryController(InventoryView& inventoryView, resources::ResReceiver& playerBag,
+InventoryController::InventoryController(InventoryView& inventoryView, zorez::resources::ResReceiver& playerBag,
                                          currencies::CurrencyService& currencyService,
-                                         const resources::ResVisualData& visualData)
+                                         const zorez::resources::ResVisualData& visualData)
     : _inventoryView(&inventoryView), _playerBag(&playerBag), _currencyService(&currencyService) {
     _playerBag->Changed.Add(this, &InventoryController::OnBagChanged);
     _currencyService->Changed.Add(this, &InventoryController::OnCurrencyChanged);
     inventoryView.CreateResourceViews(visualData.ResIconIds(), visualData);
     for (const auto& [id, view] : inventoryView.CurrencyUiViews())
         if (CountUiView* v = view.get()) v->SetActive(false);
-    for (resources::ResId id : _playerBag->GetIds()) {
+    for (zorez::resources::ResId id : _playerBag->GetIds()) {
         const engine::Ref<ResUiView>* view = inventoryView.ResourceViews().Find(id);
         if (view != nullptr && view->get() != nullptr) view->get()->SetCount(_playerBag->Count(id));
     }
@@ -28,7 +28,7 @@ void InventoryController::Dispose() {
     _currencyService->Changed.Remove(this, &InventoryController::OnCurrencyChanged);
 }
 
-void InventoryController::OnBagChanged(const resources::ResChangeEvent& change) {
+void InventoryController::OnBagChanged(const zorez::resources::ResChangeEvent& change) {
     InventoryView* inventory = _inventoryView.get();
     if (inventory == nullptr) return;
     const engine::Ref<ResUiView>* view = inventory->ResourceViews().Find(change.Id());

@@ -14,8 +14,8 @@ public:
     static constexpr float kCountDuration = 0.4f;
 
     // The bag and the currency service outlive the controller.
-    InventoryController(InventoryView& inventoryView, resources::ResReceiver& playerBag,
-                        currencies::CurrencyService& currencyService, const resources::ResVisualData& visualData);
+    InventoryController(InventoryView& inventoryView, zorez::resources::ResReceiver& playerBag,
+                        currencies::CurrencyService& currencyService, const zorez::resources::ResVisualData& visualData);
     ~InventoryController() { Dispose(); }
     InventoryController(const InventoryController&) = delete;
     InventoryController& operator=(const InventoryController&) = delete;
@@ -23,11 +23,11 @@ public:
     void Dispose();
 
 private:
-    void OnBagChanged(const resources::ResChangeEvent& change);
+    void OnBagChanged(const zorez::resources::ResChangeEvent& change);
     void OnCurrencyChanged(const currencies::CurrencyService::ChangeEvent& change);
 
     engine::Ref<InventoryView> _inventoryView;
-    resources::ResReceiver* _playerBag;
+    zorez::resources::ResReceiver* _playerBag;
     currencies::CurrencyService* _currencyService;
     bool _disposed = false;
 };

@@ -13,12 +13,12 @@ void InventoryView::SetParts(CurrencyViews currencyUiViews, ResUiView* resUiView
     _resViewsContainer = engine::Ref<engine::Transform>(resViewsContainer);
 }
 
-void InventoryView::CreateResourceViews(const std::vector<resources::ResId>& kinds,
-                                        const resources::ResVisualData& visualData) {
+void InventoryView::CreateResourceViews(const std::vector<zorez::resources::ResId>& kinds,
+                                        const zorez::resources::ResVisualData& visualData) {
     if (engine::GameObject* g = gameObject()) g->SetActive(true);
     ResUiView* original = _resUiViewsTeplate.get();
     if (original == nullptr) return;
-    for (resources::ResId kind : kinds) {
+    for (zorez::resources::ResId kind : kinds) {
         if (_resourceViews.Contains(kind)) continue;
         ResUiView* view = engine::Engine::Current().Instantiate(*original, _resViewsContainer.get());
         if (view == nullptr) continue;

@@ -18,12 +18,12 @@ namespace zorez::views::hud {
 class InventoryView : public engine::ComponentOf<InventoryView> {
 public:
     using CurrencyViews = engine::OrderedMap<currencies::CurrencyId, engine::Ref<CountUiView>>;
-    using ResourceViewMap = engine::OrderedMap<resources::ResId, engine::Ref<ResUiView>>;
+    using ResourceViewMap = engine::OrderedMap<zorez::resources::ResId, engine::Ref<ResUiView>>;
 
     void SetParts(CurrencyViews currencyUiViews, ResUiView* resUiViewsTemplate, engine::Transform* resViewsContainer);
 
     // Activates the view and makes a hidden counter for each kind that has none yet.
-    void CreateResourceViews(const std::vector<resources::ResId>& kinds, const resources::ResVisualData& visualData);
+    void CreateResourceViews(const std::vector<zorez::resources::ResId>& kinds, const zorez::resources::ResVisualData& visualData);
     const ResourceViewMap& ResourceViews() const { return _resourceViews; }
     const CurrencyViews& CurrencyUiViews() const { return _currencyUiViews; }
 

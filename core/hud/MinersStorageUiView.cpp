@@ -18,7 +18,7 @@ void MinersStorageUiView::SetParts(ui::tools::OverlayWorldUIFollower* uiFollower
     if (subscribed) OnEnable();
 }
 
-void MinersStorageUiView::Initialize(engine::Transform* target, const resources::ResVisualData& visualData) {
+void MinersStorageUiView::Initialize(engine::Transform* target, const zorez::resources::ResVisualData& visualData) {
     for (const auto& view : _resourceViews)
         if (ResourceButtonView* v = view.get()) v->gameObject()->SetActive(false);
     if (ui::tools::OverlayWorldUIFollower* f = _uiFollower.get()) f->SetTarget(target);
@@ -42,7 +42,7 @@ void MinersStorageUiView::SetActive(bool active) {
     }
 }
 
-void MinersStorageUiView::UpdateCount(resources::ResId id, int count) {
+void MinersStorageUiView::UpdateCount(zorez::resources::ResId id, int count) {
     const engine::Ref<ResourceButtonView>* found = _viewsById.Find(id);
     if (found != nullptr) {
         if (ResourceButtonView* v = found->get()) v->AnimateCount(v->CurrentCount(), count, kCountDuration);
@@ -51,7 +51,7 @@ void MinersStorageUiView::UpdateCount(resources::ResId id, int count) {
     AddButton(id, count);
 }
 
-void MinersStorageUiView::AddButton(resources::ResId id, int count) {
+void MinersStorageUiView::AddButton(zorez::resources::ResId id, int count) {
     if (_viewsById.Contains(id)) return;
     for (const auto& view : _resourceViews) {
         ResourceButtonView* v = view.get();
@@ -68,10 +68,10 @@ void MinersStorageUiView::SetMaxCount(int maxCount) {
         if (ResourceButtonView* v = view.get()) v->SetMaxCount(maxCount);
 }
 
-ResourceButtonView* MinersStorageUiView::GetButton(resources::ResId id) const {
+ResourceButtonView* MinersStorageUiView::GetButton(zorez::resources::ResId id) const {
     const engine::Ref<ResourceButtonView>* found = _viewsById.Find(id);
     if (found == nullptr || found->get() == nullptr) {
-        engine::Log::Error("MinersStorageUiView doesn't contain " + resources::ToString(id));
+        engine::Log::Error("MinersStorageUiView doesn't contain " + zorez::resources::ToString(id));
         return nullptr;
     }
     return found->get();
@@ -87,7 +87,7 @@ void MinersStorageUiView::OnDisable() {
         if (ResourceButtonView* v = view.get()) v->EventClicked.Remove(this, &MinersStorageUiView::OnResourceClicked);
 }
 
-void MinersStorageUiView::OnResourceClicked(resources::ResId id) {
+void MinersStorageUiView::OnResourceClicked(zorez::resources::ResId id) {
     if (EventResourceClicked.HasListeners()) EventResourceClicked(id);
 }
 

@@ -22,19 +22,19 @@ public:
     static constexpr float kHiddenScale = 0.1f;
     static constexpr float kCountDuration = 0.5f;
 
-    engine::Event<resources::ResId> EventResourceClicked;
+    engine::Event<zorez::resources::ResId> EventResourceClicked;
 
     void SetParts(ui::tools::OverlayWorldUIFollower* uiFollower, const std::vector<ResourceButtonView*>& resourceViews);
 
     // Deactivates every button and follows the target; the visual data outlives the panel.
-    void Initialize(engine::Transform* target, const resources::ResVisualData& visualData);
+    void Initialize(engine::Transform* target, const zorez::resources::ResVisualData& visualData);
     // Pops the panel in, or shrinks it and then deactivates it.
     void SetActive(bool active);
     // Counts the kind's button to the count, or gives the kind a free button.
-    void UpdateCount(resources::ResId id, int count);
+    void UpdateCount(zorez::resources::ResId id, int count);
     void SetMaxCount(int maxCount);
     // The button in use for the kind, or nullptr (logged).
-    ResourceButtonView* GetButton(resources::ResId id) const;
+    ResourceButtonView* GetButton(zorez::resources::ResId id) const;
 
     void Deserialize(engine::SceneReader& reader) override;
 
@@ -43,13 +43,13 @@ protected:
     void OnDisable() override;
 
 private:
-    void AddButton(resources::ResId id, int count);
-    void OnResourceClicked(resources::ResId id);
+    void AddButton(zorez::resources::ResId id, int count);
+    void OnResourceClicked(zorez::resources::ResId id);
 
     engine::Ref<ui::tools::OverlayWorldUIFollower> _uiFollower;
     std::vector<engine::Ref<ResourceButtonView>> _resourceViews;
-    engine::OrderedMap<resources::ResId, engine::Ref<ResourceButtonView>> _viewsById;
-    const resources::ResVisualData* _visualData = nullptr;
+    engine::OrderedMap<zorez::resources::ResId, engine::Ref<ResourceButtonView>> _viewsById;
+    const zorez::resources::ResVisualData* _visualData = nullptr;
 };
 
 }  // namespace zorez::views::hud

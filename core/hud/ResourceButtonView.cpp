@@ -17,7 +17,7 @@ void ResourceButtonView::SetParts(engine::Image* icon, engine::Text* countText, 
     if (subscribed) OnEnable();
 }
 
-void ResourceButtonView::Initialize(resources::ResId id, const engine::SpritePtr& sprite, int count) {
+void ResourceButtonView::Initialize(zorez::resources::ResId id, const engine::SpritePtr& sprite, int count) {
     _id = id;
     if (engine::Image* i = _icon.get()) i->SetSprite(sprite);
     SetCount(count);

@@ -17,17 +17,17 @@ namespace zorez::views::hud {
 
 class ResourceButtonView : public engine::ComponentOf<ResourceButtonView> {
 public:
-    engine::Event<resources::ResId> EventClicked;
+    engine::Event<zorez::resources::ResId> EventClicked;
 
     void SetParts(engine::Image* icon, engine::Text* countText, engine::Button* button);
     engine::Button* Button() const { return _button.get(); }
     engine::Text* CountText() const { return _countText.get(); }
     engine::RectTransform* RectTransform() const { return _rectTransform.get(); }
-    resources::ResId Id() const { return _id; }
+    zorez::resources::ResId Id() const { return _id; }
     int CurrentCount() const { return _currentCount; }
     int MaxCount() const { return _maxCount; }
 
-    void Initialize(resources::ResId id, const engine::SpritePtr& sprite, int count);
+    void Initialize(zorez::resources::ResId id, const engine::SpritePtr& sprite, int count);
     void SetCount(int count);
     // 0: no maximum.
     void SetMaxCount(int maxCount);
@@ -55,7 +55,7 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
     int _maxCount = 0;
     int _currentCount = 0;
-    resources::ResId _id = resources::ResId::Res_1;
+    zorez::resources::ResId _id = zorez::resources::ResId::Res_1;
 };
 
 }  // namespace zorez::views::hud

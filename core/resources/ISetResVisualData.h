@@ -8,7 +8,7 @@ class ResVisualData;
 
 class ISetResVisualData : public virtual game::ISetService {
 public:
-    virtual void SetService(ResVisualData& data) = 0;
+    virtual void SetService(const ResVisualData& data) = 0;
 };
 
 }  // namespace zorez::resources

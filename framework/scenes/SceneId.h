@@ -7,6 +7,7 @@ enum class SceneId {
     MainMenu = 1,
     Level1 = 2,
     Level2 = 3,
+    Level3 = 4,
 };
 
 }  // namespace zorez::scenes

@@ -4,6 +4,10 @@
 
 #include "game/ComponentTypes.h"
 #include "core/hud/UIContainer.h"
+#include "core/saves/SaveAssets.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/tools/OverlayWorldUIFollower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -15,7 +19,11 @@ using zorez::views::hud::UIContainer;
 namespace currencies = zorez::currencies;
 namespace player = zorez::player;
 
-class AuthoredScenesTest : public zorez::testing::EngineTest {};
+class AuthoredScenesTest : public zorez::testing::EngineTest {
+protected:
+    AuthoredScenesTest() { zorez::saves::SaveAssets::SetStore(std::make_shared<engine::MemoryPreferenceStore>()); }
+    ~AuthoredScenesTest() override { zorez::saves::SaveAssets::SetStore(nullptr); }
+};
 
 TEST_F(AuthoredScenesTest, EveryBuiltSceneLoadsWithoutAnError) {
     zorez::game::RegisterAllComponentTypes();
@@ -35,7 +43,7 @@ TEST_F(AuthoredScenesTest, IslandScenesRegisterEveryHudView) {
     const struct {
         int buildIndex;
         const char* file;
-    } islands[] = {{2, "Level1.json"}, {3, "Level2.json"}};
+    } islands[] = {{2, "Level1.json"}, {3, "Level2.json"}, {4, "Level3.json"}};
     for (const auto& island : islands) {
         SCOPED_TRACE(island.file);
         ASSERT_LT(island.buildIndex, scenes.SceneCountInBuildSettings());
@@ -102,6 +110,52 @@ TEST_F(AuthoredScenesTest, IslandScenesRegisterEveryHudView) {
                 EXPECT_NE(levels->MenuButtonView(), nullptr);
             }
         }();
+    }
+}
+
+// The shared HUD keeps the authored defaults of its views: the level-up popup
+// locks its close button for its 3 s delay and the 0.3 s pop of the rewards,
+// and shows the tap hint 2 s later; the counters hide at zero; the panels
+// over world targets float 1.5 m above them.
+TEST_F(AuthoredScenesTest, TheSharedHudHoldsTheViewsDefaults) {
+    zorez::game::RegisterAllComponentTypes();
+    for (int island : {2, 3, 4}) {
+        SCOPED_TRACE(island);
+        ASSERT_TRUE(engine().Scenes().LoadScene(island));
+        engine().StepFrames(3);
+        engine::GameObject* hud = engine().ActiveScene()->FindRoot("HUD");
+        ASSERT_NE(hud, nullptr);
+        const UIContainer* container = hud->GetComponent<UIContainer>();
+        ASSERT_NE(container, nullptr);
+        auto* levelUp = container->LevelUpMenuView();
+        ASSERT_NE(levelUp, nullptr);
+        ASSERT_NE(levelUp->CloseButton(), nullptr);
+        engine::Transform* hintObject = hud->transform()->Find("LevelUpMenu/TapToContinue");
+        ASSERT_NE(hintObject, nullptr);
+        auto* hint = hintObject->gameObject()->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(hint, nullptr);
+
+        levelUp->SetActive(true);
+        engine().StepSeconds(3.25f);
+        EXPECT_FALSE(levelUp->CloseButton()->interactable());
+        engine().StepSeconds(0.15f);
+        EXPECT_TRUE(levelUp->CloseButton()->interactable());
+        engine().StepSeconds(1.8f);
+        EXPECT_EQ(hint->alpha(), 0.f);
+        engine().StepSeconds(0.7f);
+        EXPECT_EQ(hint->alpha(), 1.f);
+
+        for (auto id : {currencies::CurrencyId::Soft, currencies::CurrencyId::Gems,
+                        currencies::CurrencyId::PlayerEnergyPoints}) {
+            const auto* view = container->InventoryView()->CurrencyUiViews().Find(id);
+            ASSERT_TRUE(view != nullptr && view->get() != nullptr) << currencies::ToString(id);
+            EXPECT_TRUE(view->get()->IsHideOnZero()) << currencies::ToString(id);
+        }
+        for (const char* panel : {"MinersStorage", "Tooltip"}) {
+            auto* follower = hud->transform()->Find(panel)->gameObject()->GetComponent<zorez::ui::tools::OverlayWorldUIFollower>();
+            ASSERT_NE(follower, nullptr) << panel;
+            EXPECT_EQ(follower->WorldUpOffset(), 1.5f) << panel;
+        }
     }
 }
 

@@ -13,6 +13,7 @@ namespace zorez::ui::tools {
 class OverlayWorldUIFollower : public engine::ComponentOf<OverlayWorldUIFollower> {
 public:
     void SetTarget(engine::Transform* target) { _target = engine::Ref<engine::Transform>(target); }
+    float WorldUpOffset() const { return _worldUpOffset; }
     void SetWorldUpOffset(float meters) { _worldUpOffset = meters; }
     void SetScreenPixelOffset(engine::Vector2 offset) { _screenPixelOffset = offset; }
     // Does nothing without a target, a UI element or a camera.

@@ -110,7 +110,7 @@ TEST_F(AnalyticsServiceTest, EveryStarSendsProgressionAlsoALevelUp) {
 
 TEST_F(AnalyticsServiceTest, IslandPurchaseSendsTheFinishedIslandBeforeTheSave) {
     save->Load();
-    auto autosave = AutoSaveService::Create(*save, 15.f, places, levels, quests);
+    auto autosave = AutoSaveService::Create(*save, 15.f, &places, levels, &quests);
     std::size_t callsAtSave = 0;
     store->onFlush = [&] { callsAtSave = kit->Calls().size(); };
     ASSERT_TRUE(levels.TryBuyLevel());

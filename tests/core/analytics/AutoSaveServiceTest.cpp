@@ -25,7 +25,7 @@ protected:
         if (autosave) autosave->Dispose();
     }
 
-    void Start() { autosave = AutoSaveService::Create(*save, 15.f, places, levels, quests); }
+    void Start() { autosave = AutoSaveService::Create(*save, 15.f, &places, levels, &quests); }
     int Saves() const { return store->FlushCount(); }
     // Whole seconds, one tick each, in frames of a quarter second (which add up
     // to exact seconds).
@@ -83,7 +83,7 @@ TEST_F(AutoSaveServiceTest, TimerTable) {
         localSave->Load();
         FakePlaces localPlaces;
         FakeQuests localQuests;
-        auto service = AutoSaveService::Create(*localSave, 15.f, localPlaces, levels, localQuests);
+        auto service = AutoSaveService::Create(*localSave, 15.f, &localPlaces, levels, &localQuests);
         std::vector<int> writes;
         int tick = 0;
         for (const char step : std::string(c.script) + std::string(20, '.')) {
@@ -138,7 +138,7 @@ TEST_F(AutoSaveServiceTest, QuitAndDisposeEachWriteAtMostOnce) {
     EXPECT_EQ(Saves(), 1) << "the quit save left it clean";
 
     // A quit save that did not verify leaves the save dirty: the dispose save writes once.
-    auto other = AutoSaveService::Create(*save, 15.f, places, levels, quests);
+    auto other = AutoSaveService::Create(*save, 15.f, &places, levels, &quests);
     save->Currency().Add(currencies::CurrencyId::Gems, 1);
     save->MarkDirty();
     store->DropNextWrites(6);
@@ -167,6 +167,20 @@ TEST_F(AutoSaveServiceTest, IslandPurchaseAsksForAnEventSave) {
     save->Currency().Add(currencies::CurrencyId::Soft, 10);
     ASSERT_TRUE(levels.TryBuyLevel());
     EXPECT_EQ(Saves(), 1);
+}
+
+// An island without places or quests still saves on its timer and its purchase.
+TEST_F(AutoSaveServiceTest, WithoutPlacesOrQuestsTheTimerAndThePurchaseStillSave) {
+    autosave = AutoSaveService::Create(*save, 15.f, nullptr, levels, nullptr);
+    save->MarkDirty();
+    Ticks(15);
+    EXPECT_EQ(Saves(), 1);
+    save->Currency().Add(currencies::CurrencyId::Soft, 10);
+    ASSERT_TRUE(levels.TryBuyLevel());
+    EXPECT_EQ(Saves(), 2);
+    autosave->Dispose();
+    places.unlocked.Invoke(PlaceId::Storage1);
+    EXPECT_EQ(Saves(), 2);
 }
 
 }  // namespace

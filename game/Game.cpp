@@ -1,0 +1,195 @@
+#include "game/Game.h"
+
+#include "core/currencies/ISetCurrencyService.h"
+#include "core/hud/InventoryController.h"
+#include "core/levels/LevelsMenuController.h"
+#include "core/levels/LevelsService.h"
+#include "core/levels/ProgressionUIController.h"
+#include "core/analytics/AutoSaveService.h"
+#include "core/resources/ISetResReceiver.h"
+#include "core/resources/ISetResVisualData.h"
+#include "core/resources/PickUpFactory.h"
+#include "core/resources/PickUpView.h"
+#include "core/saves/SaveAssets.h"
+#include "engine/async/Awaiters.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneReader.h"
+#include "framework/feedback/CurrencyAnimation.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/scenes/GatesManager.h"
+
+namespace zorez::game {
+
+using currencies::CurrencyId;
+
+Game::Game(const Game& other)
+    : ComponentOf(other),
+      _saveData(other._saveData),
+      _staticData(other._staticData),
+      _staticDataRead(other._staticDataRead),
+      _levelView(other._levelView),
+      _soundManager(other._soundManager) {}
+
+void Game::OnCloned(const engine::CloneMap& map) {
+    _levelView = map.Remap(_levelView);
+    _soundManager = map.Remap(_soundManager);
+}
+
+void Game::Deserialize(engine::SceneReader& reader) {
+    _saveData = saves::SaveAssets::Get(reader.String("_saveData", saves::SaveData::kAssetName));
+    _staticDataRead = _staticData.Load(reader);
+    reader.ComponentRef("_levelView", _levelView);
+    reader.ComponentRef("_soundManager", _soundManager);
+}
+
+std::vector<std::string> Game::MissingViews() const {
+    std::vector<std::string> missing;
+    auto need = [&missing](const void* part, const char* name) {
+        if (part == nullptr) missing.emplace_back(name);
+    };
+    need(_saveData.get(), "_saveData");
+    need(_soundManager.get(), "_soundManager");
+    need(_levelView.get(), "_levelView");
+    const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
+    need(ui, "LevelView._uiContainer");
+    if (ui != nullptr) {
+        need(ui->LevelsUIView(), "UIContainer._levelsUIView");
+        need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
+        need(ui->ProgressionView(), "UIContainer._progressionView");
+        need(ui->InventoryView(), "UIContainer._inventoryView");
+    }
+    if (_staticData.currencyStaticData) {
+        const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
+        need(soft ? soft->GetComponent<views::animations::CurrencyAnimation>() : nullptr,
+             "the flying Soft item of _currencyStaticData");
+    }
+    return missing;
+}
+
+void Game::OnAwake() {
+    StaticBehaviour::OnAwake();
+    engine::Engine::Current().SetTargetFrameRate(kTargetFrameRate);
+    if (!_staticDataRead) {
+        engine::Log::Error("Game: the island does not start: its static data did not read (see the lines above)");
+        return;
+    }
+    if (const auto missing = MissingViews(); !missing.empty()) {
+        std::string names;
+        for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+        engine::Log::Error("Game: the island does not start: missing " + names);
+        return;
+    }
+    engine::Forget(InitializeServices());
+}
+
+void Game::OnDestroy() {
+    StaticBehaviour::OnDestroy();
+    _disposables.Dispose();
+}
+
+// The island's services, built in one fixed order; the numbers are the rows of
+// that order. A subsystem adds its rows at their numbered place: build the
+// service from the services and views above it, wrap it in
+// _disposables.Register(...) when it is disposable, and add it to
+// IslandServices when the hand-over (SetServices) gives it out.
+engine::Task<> Game::InitializeServices() {
+    auto self = engine::SharedFrom(this);
+    engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    co_await PoolGameViews(token);
+
+    // From here on, one frame: no further wait.
+    saves::SaveData& save = *_saveData;
+    views::hud::UIContainer& ui = *_levelView->UIContainer();
+    const GameStaticData& data = _staticData;
+
+    // 1
+    _soundManager->Initialize(save.GameSettingsPtr());
+    // 2
+    _animationsFactory = std::make_shared<views::animations::AnimationsFactory>(
+        data.animationsStaticData,
+        data.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft)->GetComponent<views::animations::CurrencyAnimation>(),
+        false);
+    // 4
+    auto currencyService = _disposables.Register(std::make_shared<currencies::CurrencyService>(save.Currency()));
+    _services.currencyService = currencyService.get();
+    // 5
+    auto levelsService = _disposables.Register(std::make_shared<levels::LevelsService>(
+        save, save.LevelsSave(), *data.levelsStaticData, *currencyService, CurrencyId::Soft));
+    // 6
+    _disposables.Register(std::make_shared<levels::LevelsMenuController>(
+        *levelsService, *ui.LevelsUIView(), [](int sceneIndex) { scenes::GatesManager::LoadScene(sceneIndex); }));
+    // 7
+    auto progressionService = _disposables.Register(
+        std::make_shared<levels::ProgressionService>(save.ProgressionSave(), *data.progressionData, *currencyService));
+    _services.progressionService = progressionService.get();
+    // 8
+    _disposables.Register(
+        levels::ProgressionUIController::Create(*ui.LevelUpMenuView(), *ui.ProgressionView(), *progressionService));
+    // 9
+    auto pickUpFactory = _disposables.Register(std::make_shared<resources::PickUpFactory>(*data.pickUpsStaticData));
+    // 12
+    auto playerBag = _disposables.Register(std::make_shared<resources::ResReceiver>(save.PlayerSave().Bag()));
+    _services.playerBag = playerBag.get();
+    _services.resVisualData = data.resVisualData.get();
+    // 22
+    _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
+                                                                            *currencyService, *data.resVisualData));
+    // 57: the island's places and quests join the autosave with their services.
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, nullptr));
+
+    _initialized = true;
+    engine::Log::Info("Game: island services built");
+}
+
+engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
+    auto self = engine::SharedFrom(this);
+    const GameStaticData& data = _staticData;
+
+    // 2
+    const currencies::CurrencyStaticData& currencies = *data.currencyStaticData;
+    for (CurrencyId id : currencies.CurrencyAnimationIds()) {
+        const engine::GameObject* flying = currencies.GetCurrencyAnimation(id);
+        auto* item = flying ? flying->GetComponent<views::animations::CurrencyAnimation>() : nullptr;
+        if (item == nullptr) {
+            engine::Log::ErrorF("Currency Id {} not found in CurrencyStaticData animations!", currencies::ToString(id));
+            continue;
+        }
+        pool::PoolManager::FillPool(item, kCurrencyPoolSize, 0, false);
+    }
+
+    // 5
+    const resources::ResVisualData& visuals = *data.resVisualData;
+    for (resources::ResId id : visuals.ResAnimationIds()) {
+        const engine::GameObject* flying = visuals.GetAnimation(id);
+        auto* item = flying ? flying->GetComponent<views::animations::CurrencyAnimation>() : nullptr;
+        if (item == nullptr) {
+            engine::Log::ErrorF("Res Id {} not found in ResVisualData animations!", resources::ToString(id));
+            continue;
+        }
+        pool::PoolManager::FillPool(item, visuals.AnimMaxCount(), visuals.AnimMaxCount(), true);
+    }
+    co_await engine::Yield(token);
+
+    // 9
+    const resources::PickUpsStaticData& pickUps = *data.pickUpsStaticData;
+    for (resources::PickUpId id : pickUps.AllIds())
+        pool::PoolManager::FillPool(pickUps.GetPickUpView(id), kPickUpPoolSize, 0, false);
+    co_await engine::Yield(token);
+}
+
+void Game::SetServices(const std::vector<ISetService*>& objects, const IslandServices& services) {
+    // The setters in the hand-over's order: storages, progression, converters, currencies, checks,
+    // the player's bag, locked places, quests, quest counters, cashiers, giver generation, camera,
+    // miners, storage workers, resource visual data, bosses. Each joins at its place with its service.
+    for (ISetService* object : objects) {
+        if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))
+            setter->SetService(*services.currencyService);
+        if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
+        if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
+            setter->SetService(*services.resVisualData);
+    }
+}
+
+}  // namespace zorez::game

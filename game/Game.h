@@ -1,0 +1,94 @@
+#pragma once
+// The composition root of an island: one per island scene. When it wakes it
+// reads its static data (refusing to start the island when a file does not
+// read), sets the frame rate and starts the island's one initialisation,
+// which pre-warms the pools and then builds every service in one fixed order
+// (Game.cpp, InitializeServices). The disposable services are kept in
+// Disposables, which is disposed in reverse order when the Game is destroyed.
+//
+// Authored fields: "_saveData" (the save asset's name, "SaveData"), one file per
+// static-data asset (GameStaticData), "_levelView" (the LevelView object),
+// "_soundManager" (the SoundManager object).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/currencies/CurrencyService.h"
+#include "core/game/GameDataState.h"
+#include "core/game/ISetService.h"
+#include "core/levels/ProgressionService.h"
+#include "core/resources/ResReceiver.h"
+#include "core/saves/SaveData.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/scene/Ref.h"
+#include "framework/feedback/AnimationsFactory.h"
+#include "framework/feedback/SoundManager.h"
+#include "framework/singletons/StaticBehaviour.h"
+#include "game/Disposables.h"
+#include "game/GameStaticData.h"
+#include "hunt/views/level/LevelView.h"
+
+namespace zorez::game {
+
+// What the hand-over gives the objects that ask for it (SetServices), in the
+// hand-over's order; each service joins when its row is built.
+struct IslandServices {
+    currencies::CurrencyService* currencyService = nullptr;
+    levels::ProgressionService* progressionService = nullptr;
+    resources::ResReceiver* playerBag = nullptr;
+    const resources::ResVisualData* resVisualData = nullptr;
+};
+
+class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
+public:
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr float kSaveInterval = 15.f;
+    static constexpr int kCurrencyPoolSize = 20;
+    static constexpr int kPickUpPoolSize = 20;
+
+    Game() = default;
+    // A copy keeps the authored fields and starts with nothing built.
+    Game(const Game& other);
+
+    // The island's one initialisation, started on waking and never awaited.
+    engine::Task<> InitializeServices();
+    // Fills the pools of the flying items and pick-ups, a frame apart.
+    engine::Task<> PoolGameViews(engine::CancellationToken token);
+    // Gives each object every service whose setter interface it implements,
+    // in the hand-over's fixed order.
+    static void SetServices(const std::vector<ISetService*>& objects, const IslandServices& services);
+
+    // Whether InitializeServices has built every service.
+    bool IsInitialized() const { return _initialized; }
+    const IslandServices& Services() const { return _services; }
+    const GameStaticData& StaticData() const { return _staticData; }
+    saves::SaveData* SaveData() const { return _saveData.get(); }
+    std::size_t DisposablesCount() const { return _disposables.Count(); }
+
+    void OnCloned(const engine::CloneMap& map) override;
+    void Deserialize(engine::SceneReader& reader) override;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    // The authored references the services need; a missing one is named in the log.
+    std::vector<std::string> MissingViews() const;
+
+    std::shared_ptr<saves::SaveData> _saveData;
+    GameStaticData _staticData;
+    bool _staticDataRead = false;
+    std::shared_ptr<GameDataState> _gameDataState = GameDataState::Instance();
+    engine::Ref<views::level::LevelView> _levelView;
+    engine::Ref<sound::SoundManager> _soundManager;
+    Disposables _disposables;
+
+    // Row 2: the flying-coin factory, not disposable.
+    std::shared_ptr<views::animations::AnimationsFactory> _animationsFactory;
+    IslandServices _services;
+    bool _initialized = false;
+};
+
+}  // namespace zorez::game

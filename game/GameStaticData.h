@@ -1,0 +1,31 @@
+#pragma once
+// The static-data assets an island's Game holds, each read from the file its
+// scene field of the same name gives (docs/data.md). An asset is added here as
+// a member and as one line in GameStaticData::Load.
+#include <memory>
+#include <string>
+
+#include "core/currencies/CurrencyStaticData.h"
+#include "core/levels/LevelsStaticData.h"
+#include "core/levels/ProgressionData.h"
+#include "core/resources/PickUpsStaticData.h"
+#include "core/resources/ResVisualData.h"
+#include "engine/scene/SceneReader.h"
+#include "framework/feedback/AnimationsStaticData.h"
+
+namespace zorez::game {
+
+struct GameStaticData {
+    std::shared_ptr<const levels::ProgressionData> progressionData;
+    std::shared_ptr<const resources::PickUpsStaticData> pickUpsStaticData;
+    std::shared_ptr<const levels::LevelsStaticData> levelsStaticData;
+    std::shared_ptr<const currencies::CurrencyStaticData> currencyStaticData;
+    std::shared_ptr<const resources::ResVisualData> resVisualData;
+    std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
+
+    // Reads every asset from the files the component's scene fields name; false
+    // when a field names no file or a file does not read (each logged).
+    bool Load(engine::SceneReader& reader);
+};
+
+}  // namespace zorez::game
