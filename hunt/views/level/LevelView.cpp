@@ -1,9 +1,17 @@
 #include "hunt/views/level/LevelView.h"
 
+#include "core/hud/HudFields.h"
 #include "engine/scene/SceneReader.h"
 
 namespace zorez::views::level {
 
-void LevelView::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_uiContainer", _uiContainer); }
+void LevelView::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_uiContainer", _uiContainer);
+    hud::HudFields::ReadMap(reader, "_playerStopItems", 0, static_cast<int>(player_stop_items::StopItemId::ChainSaw),
+                            _playerStopItems);
+    hud::HudFields::ReadList(reader, "_trees", _trees);
+    hud::HudFields::ReadList(reader, "_sawPoints", _sawPoints);
+    reader.ComponentRef("_cameraServiceView", _cameraServiceView);
+}
 
 }  // namespace zorez::views::level
