@@ -9,6 +9,7 @@
 #include "hunt/views/player/StopZoneView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
+#include "hunt/views/units/PlayerUnitView.h"
 #include "hunt/views/units/SawPlaceView.h"
 
 namespace zorez::player {
@@ -24,6 +25,7 @@ void RegisterPlayerComponents() {
     ComponentRegistry::Register<views::trees::TreesView>("TreesView");
     ComponentRegistry::Register<views::trees::SawPointView>("SawPointView");
     ComponentRegistry::Register<views::units::SawPlaceView>("SawPlaceView");
+    ComponentRegistry::Register<views::units::PlayerUnitView>("PlayerUnitView");
 }
 
 }  // namespace zorez::player
