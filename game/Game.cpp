@@ -11,6 +11,7 @@
 #include "core/resources/ISetResVisualData.h"
 #include "core/resources/PickUpFactory.h"
 #include "core/resources/PickUpView.h"
+#include "core/resources/TakePickUpController.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
@@ -20,10 +21,28 @@
 #include "framework/feedback/CurrencyAnimation.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/scenes/GatesManager.h"
+#include "hunt/camera/CameraService.h"
+#include "hunt/player/BagSizeController.h"
+#include "hunt/player/RespawnController.h"
+#include "hunt/trees/SawPointsService.h"
+#include "hunt/views/units/PlayerUnitView.h"
 
 namespace zorez::game {
 
 using currencies::CurrencyId;
+
+namespace {
+
+// The registry's views still alive, shared for the services that keep them.
+template <class T>
+std::vector<std::shared_ptr<T>> LiveViews(const std::vector<engine::Ref<T>>& views) {
+    std::vector<std::shared_ptr<T>> live;
+    for (const auto& view : views)
+        if (auto shared = view.lock()) live.push_back(std::move(shared));
+    return live;
+}
+
+}  // namespace
 
 Game::Game(const Game& other)
     : ComponentOf(other),
@@ -53,6 +72,10 @@ std::vector<std::string> Game::MissingViews() const {
     need(_saveData.get(), "_saveData");
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
+    if (_levelView) {
+        need(_levelView->PlayerView(), "LevelView._playerView");
+        need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+    }
     const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
     need(ui, "LevelView._uiContainer");
     if (ui != nullptr) {
@@ -102,7 +125,8 @@ engine::Task<> Game::InitializeServices() {
 
     // From here on, one frame: no further wait.
     saves::SaveData& save = *_saveData;
-    views::hud::UIContainer& ui = *_levelView->UIContainer();
+    views::level::LevelView& level = *_levelView;
+    views::hud::UIContainer& ui = *level.UIContainer();
     const GameStaticData& data = _staticData;
 
     // 1
@@ -130,13 +154,33 @@ engine::Task<> Game::InitializeServices() {
         levels::ProgressionUIController::Create(*ui.LevelUpMenuView(), *ui.ProgressionView(), *progressionService));
     // 9
     auto pickUpFactory = _disposables.Register(std::make_shared<resources::PickUpFactory>(*data.pickUpsStaticData));
+    // 10
+    auto sawPointsService =
+        _disposables.Register(std::make_shared<trees::SawPointsService>(LiveViews(level.SawPoints())));
     // 12
     auto playerBag = _disposables.Register(std::make_shared<resources::ResReceiver>(save.PlayerSave().Bag()));
     _services.playerBag = playerBag.get();
     _services.resVisualData = data.resVisualData.get();
+    // 13
+    views::units::PlayerUnitView& playerView = *level.PlayerView();
+    auto respawnController = _disposables.Register(std::make_shared<player::RespawnController>(
+        playerView.HealthView(), engine::SharedFrom(&playerView), *playerBag, *sawPointsService, playerView.Position()));
+    // 16
+    auto bagSizeController =
+        _disposables.Register(std::make_shared<player::BagSizeController>(*playerBag, playerView.BagView()));
+    // 18
+    auto takePickUpController = _disposables.Register(resources::TakePickUpController::Create(
+        *bagSizeController, *currencyService, *pickUpFactory,
+        [view = engine::Ref<views::units::PlayerUnitView>(&playerView)] {
+            return view ? view->Position() : engine::Vector3::Zero();
+        },
+        kPickUpUpdateTime));
     // 22
     _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
                                                                             *currencyService, *data.resVisualData));
+    // 24
+    auto cameraService = _disposables.Register(
+        std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
     // 57: the island's places and quests join the autosave with their services.
     _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, nullptr));
 

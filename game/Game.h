@@ -46,6 +46,7 @@ public:
     static constexpr float kSaveInterval = 15.f;
     static constexpr int kCurrencyPoolSize = 20;
     static constexpr int kPickUpPoolSize = 20;
+    static constexpr float kPickUpUpdateTime = 0.5f;
 
     Game() = default;
     // A copy keeps the authored fields and starts with nothing built.

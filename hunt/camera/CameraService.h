@@ -21,6 +21,8 @@ public:
     // Shows the target for that many seconds of game time, then removes it; a
     // cancelled wait leaves the target in the group.
     engine::Task<> AddAsync(engine::Transform* target, float duration, engine::CancellationToken token = {});
+    // Leaves the camera as it is: pending waits end with the island's clock.
+    void Dispose() {}
 
 private:
     CameraService& Show();

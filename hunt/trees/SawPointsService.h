@@ -16,6 +16,8 @@ public:
     // Points within the range plus each point's radius, in list order.
     std::vector<std::shared_ptr<views::trees::SawPointView>> InRange(engine::Vector3 position,
                                                                      float range) const override;
+    // The points are scene views that live as long as the island: nothing to release.
+    void Dispose() {}
 
 private:
     std::vector<std::shared_ptr<views::trees::SawPointView>> _sawPoints;

@@ -11,6 +11,7 @@ void LevelView::Deserialize(engine::SceneReader& reader) {
                             _playerStopItems);
     hud::HudFields::ReadList(reader, "_trees", _trees);
     hud::HudFields::ReadList(reader, "_sawPoints", _sawPoints);
+    reader.ComponentRef("_playerView", _playerView);
     reader.ComponentRef("_cameraServiceView", _cameraServiceView);
 }
 

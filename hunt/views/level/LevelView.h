@@ -6,7 +6,7 @@
 //
 // Authored fields: "_uiContainer" (the HUD's UIContainer); "_playerStopItems"
 // with "_playerStopItemsIds" (StopItemId names), "_trees", "_sawPoints" (lists of
-// object paths), "_cameraServiceView".
+// object paths), "_playerView", "_cameraServiceView".
 #include <vector>
 
 #include "core/hud/UIContainer.h"
@@ -18,6 +18,7 @@
 #include "hunt/views/player/PlayerStopItemView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
+#include "hunt/views/units/PlayerUnitView.h"
 
 namespace zorez::views::level {
 
@@ -27,6 +28,7 @@ public:
 
     hud::UIContainer* UIContainer() const { return _uiContainer.get(); }
     const StopItemViews& PlayerStopItems() const { return _playerStopItems; }
+    units::PlayerUnitView* PlayerView() const { return _playerView.get(); }
     const std::vector<engine::Ref<trees::TreesView>>& Trees() const { return _trees; }
     const std::vector<engine::Ref<trees::SawPointView>>& SawPoints() const { return _sawPoints; }
     camera::CameraServiceView* CameraServiceView() const { return _cameraServiceView.get(); }
@@ -36,6 +38,7 @@ public:
 private:
     engine::Ref<hud::UIContainer> _uiContainer;
     StopItemViews _playerStopItems;
+    engine::Ref<units::PlayerUnitView> _playerView;
     std::vector<engine::Ref<trees::TreesView>> _trees;
     std::vector<engine::Ref<trees::SawPointView>> _sawPoints;
     engine::Ref<camera::CameraServiceView> _cameraServiceView;
