@@ -8,6 +8,8 @@ find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(cereal REQUIRED)
 find_package(CLI11 REQUIRED)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+find_package(RecastNavigation REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)
 # The window: SDL2, OpenGL, Dear ImGui (with its SDL2 and OpenGL 3 back ends) and stb's image files.
 find_package(SDL2 REQUIRED)

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/input/InputComponents.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterCameraComponents();
     RegisterInputComponents();
+    RegisterNavigationComponents();
     RegisterParticleComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();

@@ -6,6 +6,7 @@ packages=(
   libgmp-dev libssl-dev libsqlite3-dev libcereal-dev nlohmann-json3-dev
   libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
+  librecast-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -134,7 +134,8 @@ void SaveableAsset::PromoteBackup() {
 void SaveableAsset::Save() {
     if (_isSavingDisabled) {
         if (!_isRefusalLogged)
-            Log::Error("[Save] Not saving '" + _name + "': the stored save could not be loaded safely, and saving would overwrite it.");
+            Log::Error("[Save] Not saving '" + _name +
+                       "': the stored save could not be loaded safely, and saving would overwrite it.");
         _isRefusalLogged = true;
         return;
     }
@@ -291,8 +292,12 @@ std::optional<SystemClock::time_point> SaveableAsset::ParseTimestamp(std::string
     if (at + 1 != text.size() || text[at] != 'Z') return std::nullopt;
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    const auto sinceEpoch = sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} +
-                            duration<std::int64_t, std::ratio<1, 10'000'000>>{ticks};
+    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const Ticks sinceEpoch = sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} + Ticks{ticks};
+    // The clock spans a few centuries around 1970; a time beyond them does not read.
+    if (sinceEpoch > duration_cast<Ticks>(SystemClock::duration::max()) ||
+        sinceEpoch < duration_cast<Ticks>(SystemClock::duration::min()))
+        return std::nullopt;
     return SystemClock::time_point{duration_cast<SystemClock::duration>(sinceEpoch)};
 }
 

@@ -24,6 +24,7 @@ public:
     bool await_ready() const noexcept { return token.IsCancellationRequested(); }
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const {
+        if (failure) std::rethrow_exception(failure);
         if (canceled || token.IsCancellationRequested()) throw OperationCanceledException();
     }
 

@@ -14,6 +14,7 @@ void FrameScheduler::Add(PendingWait* wait, WaitPhase phase, bool cancelImmediat
     wait->phase = phase;
     wait->registered = true;
     wait->registeredAt = CurrentStep(phase);
+    wait->slot = List(phase).size();
     List(phase).push_back(wait);
     if (cancelImmediately && wait->token.CanBeCanceled()) {
         wait->immediateRegistration = wait->token.Register([this, wait] {
@@ -29,13 +30,21 @@ void FrameScheduler::Remove(PendingWait* wait) {
     if (!wait->registered) return;
     wait->registered = false;
     auto& list = List(wait->phase);
-    auto it = std::find(list.begin(), list.end(), wait);
-    if (it != list.end()) *it = nullptr;
+    if (wait->slot < list.size() && list[wait->slot] == wait) list[wait->slot] = nullptr;
 }
 
 void FrameScheduler::Resume(PendingWait* wait) {
     wait->immediateRegistration.Dispose();
     wait->handle.resume();
+}
+
+bool FrameScheduler::CheckGuarded(PendingWait* wait) {
+    try {
+        return wait->Check();
+    } catch (...) {
+        wait->failure = std::current_exception();
+        return true;
+    }
 }
 
 void FrameScheduler::Run(WaitPhase phase) {
@@ -47,14 +56,21 @@ void FrameScheduler::Run(WaitPhase phase) {
         if (wait == nullptr || wait->registeredAt >= step) continue;
         if (wait->token.IsCancellationRequested()) {
             wait->canceled = true;
-        } else if (!wait->Check()) {
+        } else if (!CheckGuarded(wait)) {
             continue;
         }
         Remove(wait);
         Resume(wait);
     }
+    // Packed once per pass, keeping the order waits were registered in.
     auto& after = List(phase);
-    after.erase(std::remove(after.begin(), after.end(), nullptr), after.end());
+    std::size_t packed = 0;
+    for (PendingWait* wait : after) {
+        if (wait == nullptr) continue;
+        wait->slot = packed;
+        after[packed++] = wait;
+    }
+    after.resize(packed);
 }
 
 int FrameScheduler::CancelAll() {

@@ -4,6 +4,7 @@
 // it was registered in; a cancelled token ends it at its next check, or inside
 // the Cancel call when it was made with cancelImmediately.
 #include <coroutine>
+#include <exception>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -19,13 +20,17 @@ public:
     PendingWait(const PendingWait&) = delete;
     PendingWait& operator=(const PendingWait&) = delete;
 
-    // True when the wait is over; called once per check.
+    // True when the wait is over; called once per check. A throw ends the
+    // wait with that failure.
     virtual bool Check() = 0;
 
     std::coroutine_handle<> handle;
     CancellationToken token;
     bool canceled = false;
+    std::exception_ptr failure;
     bool registered = false;
+    // Where the wait stands in its phase's list while registered.
+    std::size_t slot = 0;
     long long registeredAt = 0;
     WaitPhase phase = WaitPhase::Update;
     CancellationTokenRegistration immediateRegistration;
@@ -48,6 +53,7 @@ public:
 
 private:
     static void Resume(PendingWait* wait);
+    static bool CheckGuarded(PendingWait* wait);
     std::vector<PendingWait*>& List(WaitPhase phase) { return phase == WaitPhase::Update ? _update : _fixed; }
     std::vector<PendingWait*> _update;
     std::vector<PendingWait*> _fixed;

@@ -49,7 +49,13 @@ void TaskStateBase::ThrowIfNotSucceeded() {
 void TaskStateBase::RunContinuations() {
     auto continuations = std::move(_continuations);
     _continuations.clear();
-    for (auto& c : continuations) c();
+    for (auto& c : continuations) {
+        try {
+            c();
+        } catch (...) {
+            Log::Error("A task's completion callback failed: " + Describe(std::current_exception()));
+        }
+    }
 }
 
 namespace {

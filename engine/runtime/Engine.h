@@ -7,7 +7,8 @@
 //   3. fixed steps: as many 0.02 s steps of scaled time as have accumulated
 //      (none at time scale 0), each running FixedUpdate and then resuming
 //      fixed-step waits;
-//   4. Update, then the resumption of frame waits, delays and wait-untils;
+//   4. Update, then the resumption of frame waits, delays and wait-untils,
+//      then the engine systems (navigation agents step, EngineSystem.h);
 //   5. tweens;
 //   6. LateUpdate;
 //   7. deferred destroys (disable, then destroy callbacks, then release);
@@ -21,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/runtime/EngineSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -140,6 +142,9 @@ public:
     FrameScheduler& Scheduler() { return *_scheduler; }
     TweenManager& Tweens() { return *_tweens; }
     SceneManager& Scenes() { return *_sceneManager; }
+    // The engine's system of type T, made on first use.
+    template <class T>
+    T& System();
 
     // Application notifications, passed to every active component.
     void NotifyApplicationFocus(bool focused);
@@ -192,14 +197,28 @@ private:
 
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    // Every awake component in wake order; destroyed ones leave holes until a pass packs the list.
     std::vector<Component*> _live;
+    std::size_t _liveHoles = 0;
+    int _livePasses = 0;
     std::vector<std::weak_ptr<Component>> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _destroyQueue;
     std::unique_ptr<FrameScheduler> _scheduler;
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<SceneManager> _sceneManager;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
     Engine* _previous = nullptr;
 };
+
+template <class T>
+T& Engine::System() {
+    for (auto& s : _systems)
+        if (auto* found = dynamic_cast<T*>(s.get())) return *found;
+    auto made = std::make_unique<T>();
+    T& result = *made;
+    _systems.push_back(std::move(made));
+    return result;
+}
 
 template <class T>
 T* Engine::CloneOf(const T& original, GameObject* clone) {

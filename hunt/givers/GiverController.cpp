@@ -49,7 +49,7 @@ GiverController::~GiverController() {
 
 bool GiverController::TakeDamage(std::int32_t damage, player::BagSizeController& bag,
                                  std::shared_ptr<interfaces::IGetPosition> attacker) {
-    if (_isDisposed || _isDead)
+    if (_isDisposed || _isDead || _healthController->IsDead())
         return false;
     const std::shared_ptr<GiverController> self = shared_from_this();
     const bool died = _healthController->Damage(damage, std::move(attacker));
@@ -65,6 +65,8 @@ void GiverController::Dispose() {
     if (_isDisposed)
         return;
     _isDisposed = true;
+    // Dropping the behaviour may drop the last other holder of this giver.
+    const std::shared_ptr<GiverController> self = weak_from_this().lock();
     _panicDispatcher->Dispose();
     if (_behaviour) {
         _behaviour->Dispose();

@@ -13,8 +13,6 @@ InputSetter::InputSetter(const InputSetter& other)
 
 void InputSetter::Awake() {
     if (!_inputController) _inputController = InputController::Shared();
-    _playerActions = std::make_unique<PlayerInputActions>();
-    _playerActions->SetCallbacks(this);
 }
 
 void InputSetter::OnEnable() {
@@ -24,7 +22,6 @@ void InputSetter::OnEnable() {
     }
     for (auto& button : _buttons)
         if (auto* b = button.get()) b->EventClick.Add(this, &InputSetter::OnButtonClick);
-    _playerActions->Enable();
 }
 
 void InputSetter::OnDisable() {
@@ -34,13 +31,9 @@ void InputSetter::OnDisable() {
     }
     for (auto& button : _buttons)
         if (auto* b = button.get()) b->EventClick.Remove(this, &InputSetter::OnButtonClick);
-    _playerActions->Disable();
 }
 
-void InputSetter::OnDestroy() { _playerActions.reset(); }
-
 void InputSetter::Update() {
-    _playerActions->Update();
     if (!_isMoving) return;
     if (auto* joystick = _leftJoystick.get()) _inputController->OnMove(joystick->direction());
 }

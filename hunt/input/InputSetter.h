@@ -1,7 +1,8 @@
 #pragma once
-// Binds the scene's joystick, weapon buttons and the player's action map to
-// the input model. While the joystick is held its direction is the move
-// vector, every frame.
+// Binds the scene's joystick and weapon buttons to the input model. While the
+// joystick is held its direction is the move vector, every frame. The joystick
+// is the one way movement comes in: a finger on it, or the desktop front end's
+// movement keys, which press and steer the same joystick.
 //
 // Authored fields: "leftJoystick" (object path of the Joystick), "buttons"
 // (object paths of InstanceButtons).
@@ -13,21 +14,16 @@
 #include "engine/scene/Ref.h"
 #include "hunt/input/InputController.h"
 #include "hunt/input/InstanceButton.h"
-#include "hunt/input/PlayerInputActions.h"
 
 namespace zorez::input {
 
-class InputSetter : public engine::ComponentOf<InputSetter>, public PlayerInputActions::IPlayerActions {
+class InputSetter : public engine::ComponentOf<InputSetter> {
 public:
     InputSetter() = default;
     InputSetter(const InputSetter& other);
 
     // Another model than the shared one; before the object wakes.
     void SetInputController(std::shared_ptr<InputController> controller) { _inputController = std::move(controller); }
-
-    void OnMoveStarted() override { _inputController->OnMovePointerDown(); }
-    void OnMovePerformed(engine::Vector2 value) override { _inputController->OnMove(value); }
-    void OnMoveCanceled() override { _inputController->OnMovePointerUp(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -37,7 +33,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnJoystickDown();
@@ -48,7 +43,6 @@ private:
     engine::Ref<engine::Joystick> _leftJoystick;
     std::vector<engine::Ref<InstanceButton>> _buttons;
     bool _isMoving = false;
-    std::unique_ptr<PlayerInputActions> _playerActions;
 };
 
 }  // namespace zorez::input

@@ -5,6 +5,7 @@
 #include "hunt/camera/CameraSwitchController.h"
 #include "hunt/input/InputSetter.h"
 #include "hunt/input/InstanceButton.h"
+#include "hunt/views/player/PlayerStopItemView.h"
 #include "hunt/views/player/StopZoneView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
@@ -18,6 +19,7 @@ void RegisterPlayerComponents() {
     ComponentRegistry::Register<camera::CameraServiceView>("CameraServiceView");
     ComponentRegistry::Register<tools::camera_tools::CameraSwitchController>("CameraSwitchController");
     ComponentRegistry::Register<views::player::StopZoneView>("StopZoneView");
+    ComponentRegistry::Register<views::player::PlayerStopItemView>("PlayerStopItemView");
     ComponentRegistry::Register<views::trees::TreesView>("TreesView");
     ComponentRegistry::Register<views::trees::SawPointView>("SawPointView");
 }

@@ -423,7 +423,8 @@ TEST_F(SaveableAssetTest, TimestampReadsBackAndTimeSinceLastSaveCounts) {
     EXPECT_EQ(SaveableAsset::ParseTimestamp("2024-05-01T12:30:00Z"),
               FixedTime() - std::chrono::nanoseconds(123456700));
     for (const char* bad : {"2024-02-30T00:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T12:30:00.12345678Z",
-                            "2024-05-01T12:30:00.Z", "2024-05-01 12:30:00Z", "2024-05-01T12:30:00"})
+                            "2024-05-01T12:30:00.Z", "2024-05-01 12:30:00Z", "2024-05-01T12:30:00",
+                            "9999-12-31T23:59:59.9999999Z", "0001-01-01T00:00:00Z"})
         EXPECT_FALSE(SaveableAsset::ParseTimestamp(bad).has_value()) << bad;
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/input/Joystick.h"
-#include "engine/input/Keyboard.h"
 #include "hunt/input/InputController.h"
 #include "engine/scene/SceneManager.h"
 #include "hunt/input/InputSetter.h"
@@ -28,7 +27,6 @@ protected:
         swipe = input->EventSwipe.Add([this](Vector2) { events.push_back("swipe"); });
     }
     ~InputTest() override {
-        engine::Keyboard::Clear();
         input->EventMovePointerDown.Remove(down);
         input->EventMovePointerUp.Remove(up);
         input->EventSwipe.Remove(swipe);
@@ -59,7 +57,7 @@ TEST_F(InputTest, AQuickFlickFarEnoughIsASwipe) {
     }
 }
 
-TEST_F(InputTest, TheJoystickAndTheMovementKeysDriveOneMoveVector) {
+TEST_F(InputTest, TheHeldJoysticksDirectionIsTheMoveVector) {
     engine::RegisterEngineComponents();
     player::RegisterPlayerComponents();
     engine::Scene* scene = engine().Scenes().LoadFromDescription("Input", 0, nlohmann::json::parse(R"({"objects": [
@@ -67,35 +65,21 @@ TEST_F(InputTest, TheJoystickAndTheMovementKeysDriveOneMoveVector) {
         {"name": "Input", "components": [{"type": "InputSetter", "fields": {"leftJoystick": "Joystick"}}]}]})"),
                                                                  false);
     auto* joystick = scene->FindRoot("Joystick")->GetComponent<engine::Joystick>();
-    auto* object = scene->FindRoot("Input");
 
     joystick->Press();
     joystick->SetDirection({0.f, 0.5f});
     engine().Step();
-    EXPECT_FLOAT_EQ(input->Move().y, 0.5f) << "the held joystick's direction every frame";
-    joystick->Release();
-    EXPECT_EQ(events, (std::vector<std::string>{"down", "up 0.000000"}));
-
-    events.clear();
-    engine::Keyboard::Press(engine::Key::D);
+    EXPECT_FLOAT_EQ(input->Move().y, 0.5f);
+    joystick->SetDirection({-1.f, 0.f});
     engine().Step();
-    EXPECT_EQ(events, std::vector<std::string>{"down"});
-    EXPECT_FLOAT_EQ(input->Move().x, 1.f);
-    engine::Keyboard::Press(engine::Key::UpArrow);
-    engine().Step();
-    EXPECT_NEAR(input->Move().x, 0.7071f, 1e-4f) << "a diagonal has length 1";
-    EXPECT_NEAR(input->Move().y, 0.7071f, 1e-4f);
+    EXPECT_FLOAT_EQ(input->Move().x, -1.f) << "every frame while held";
     engine().StepSeconds(0.5f);
-    engine::Keyboard::Release(engine::Key::D);
-    engine::Keyboard::Release(engine::Key::UpArrow);
-    engine().Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"down", "up 0.707107"}));
+    joystick->Release();
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up -1.000000"}));
 
-    events.clear();
-    engine::Keyboard::Press(engine::Key::A);
-    engine().Step();
-    object->SetActive(false);
-    EXPECT_EQ(events, (std::vector<std::string>{"down", "swipe", "up -1.000000"})) << "disabling lets go of a held key";
+    scene->FindRoot("Input")->SetActive(false);
+    joystick->Press();
+    EXPECT_EQ(events.size(), 2u) << "a disabled binder no longer listens";
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Registers NavMeshSurface, NavMeshAgent and NavMeshObstacle for scene descriptions.
+void RegisterNavigationComponents();
+}  // namespace engine
