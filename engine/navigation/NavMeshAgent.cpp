@@ -125,10 +125,10 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
                                             NavMeshData::kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     bool partial = polys[count - 1] != endRef;
-    if (partial) mesh.query().closestPointOnPoly(polys[count - 1], &end.x, &end.x, nullptr);
+    _destination = end;
+    if (partial) mesh.query().closestPointOnPoly(polys[count - 1], &_destination.x, &end.x, nullptr);
     _corridor.reset(startRef, &_position.x);
     _corridor.setCorridor(&end.x, polys, count);
-    _destination = end;
     _hasPath = true;
     _pathStatus = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
@@ -148,7 +148,13 @@ NavMeshPath NavMeshAgent::path() const {
     return result;
 }
 
-float NavMeshAgent::remainingDistance() const { return path().Length(); }
+float NavMeshAgent::remainingDistance() const {
+    NavMeshPath ahead = path();
+    float length = ahead.Length();
+    if (ahead.status == NavMeshPathStatus::PathPartial && !ahead.corners.empty())
+        length += Vector3::Distance(ahead.corners.back(), _destination);
+    return length;
+}
 
 void NavMeshAgent::ResetPath() {
     _hasPath = false;
