@@ -18,6 +18,7 @@
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
 #include "game/GameComponents.h"
+#include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
 
@@ -39,6 +40,7 @@ void RegisterAllComponentTypes() {
     RegisterHudComponents();
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
+    upgrades::RegisterUpgradesComponents();
     RegisterGameComponents();
 }
 

@@ -3,6 +3,7 @@
 #include "core/currencies/ISetCurrencyService.h"
 #include "core/hud/InventoryController.h"
 #include "core/levels/LevelsMenuController.h"
+#include "core/levels/ISetProgressionService.h"
 #include "core/levels/LevelsService.h"
 #include "core/levels/ProgressionUIController.h"
 #include "core/analytics/AutoSaveService.h"
@@ -184,6 +185,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
     // the player's bag, locked places, quests, quest counters, cashiers, giver generation, camera,
     // miners, storage workers, resource visual data, bosses. Each joins at its place with its service.
     for (ISetService* object : objects) {
+        if (auto* setter = dynamic_cast<levels::ISetProgressionService*>(object))
+            setter->SetService(*services.progressionService);
         if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);

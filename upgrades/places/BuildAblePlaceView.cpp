@@ -29,7 +29,7 @@ void BuildAblePlaceView::PlayPayedFeedbacks() {
 }
 
 void BuildAblePlaceView::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_stopZoneView", [this](engine::GameObject* g) { _stopZoneView = engine::Ref<engine::GameObject>(g); });
+    reader.ComponentRef("_stopZoneView", _stopZoneView);
     reader.ComponentRef("_countText", _countText);
     reader.ComponentRef("_progressBar", _progressBar);
 }

@@ -4,12 +4,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "hunt/units/IGetStopZone.h"
+#include "hunt/views/player/StopZoneView.h"
 #include "framework/numbers/BigValue.h"
 #include "framework/tools/HealthProgressBar.h"
 
 namespace zorez::views::buildableplace {
 
-class BuildAblePlaceView : public engine::ComponentOf<BuildAblePlaceView> {
+class BuildAblePlaceView : public engine::ComponentOf<BuildAblePlaceView>, public interfaces::IGetStopZone {
 public:
     void SetParts(engine::Text* countText, tools::HealthProgressBar* progressBar);
 
@@ -18,14 +20,15 @@ public:
     void SetProgress(const numbers::BigValue& count, const numbers::BigValue& maxCount);
     void PlayPayedFeedbacks();
 
-    // The object of the zone circle where the player stops.
-    engine::GameObject* StopZoneView() const { return _stopZoneView.get(); }
-    void SetStopZoneView(engine::GameObject* stopZoneView) { _stopZoneView = engine::Ref<engine::GameObject>(stopZoneView); }
+    views::player::StopZoneView* StopZoneView() const override { return _stopZoneView.get(); }
+    void SetStopZoneView(views::player::StopZoneView* stopZoneView) {
+        _stopZoneView = engine::Ref<views::player::StopZoneView>(stopZoneView);
+    }
 
     void Deserialize(engine::SceneReader& reader) override;
 
 private:
-    engine::Ref<engine::GameObject> _stopZoneView;
+    engine::Ref<views::player::StopZoneView> _stopZoneView;
     engine::Ref<engine::Text> _countText;
     engine::Ref<tools::HealthProgressBar> _progressBar;
 };

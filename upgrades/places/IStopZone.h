@@ -2,14 +2,14 @@
 // The player's stop zone over a place's zone circle, as the place controllers
 // use it: EventPlayerStopped when the joystick is released inside the circle,
 // EventMove when it is pressed. Zones are made by the island's StopZoneFactory
-// over the scene object of the zone circle.
+// over a zone circle's view.
 #include <functional>
 #include <memory>
 
 #include "engine/core/Event.h"
 
-namespace engine {
-class GameObject;
+namespace zorez::views::player {
+class StopZoneView;
 }
 
 namespace zorez::places {
@@ -21,12 +21,11 @@ public:
     virtual engine::Event<>& EventMove() = 0;
     virtual void AddListeners() = 0;
     virtual void RemoveListeners() = 0;
-    // Shows or hides the zone circle.
-    virtual void SetViewActive(bool isActive) = 0;
     virtual void Dispose() = 0;
 };
 
-// A zone over the zone circle's object, listening at once when asked.
-using StopZoneFactory = std::function<std::unique_ptr<IStopZone>(engine::GameObject* stopZoneView, bool isAddListeners)>;
+// A zone over the circle, listening at once when asked.
+using StopZoneFactory =
+    std::function<std::unique_ptr<IStopZone>(views::player::StopZoneView* stopZoneView, bool isAddListeners)>;
 
 }  // namespace zorez::places

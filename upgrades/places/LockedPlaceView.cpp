@@ -48,7 +48,7 @@ void LockedPlaceView::OnDisable() {
 }
 
 void LockedPlaceView::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("_stopZoneView", [this](engine::GameObject* g) { _stopZoneView = engine::Ref<engine::GameObject>(g); });
+    reader.ComponentRef("_stopZoneView", _stopZoneView);
     reader.ComponentRef("_reasonsText", _reasonsText);
     reader.ObjectRef("_tooltipObject", [this](engine::GameObject* g) { _tooltipObject = engine::Ref<engine::GameObject>(g); });
     _tooltipShowDuration = reader.Float("_tooltipShowDuration", _tooltipShowDuration);

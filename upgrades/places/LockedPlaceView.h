@@ -8,10 +8,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "hunt/units/IGetStopZone.h"
+#include "hunt/views/player/StopZoneView.h"
 
 namespace zorez::views::buildableplace {
 
-class LockedPlaceView : public engine::ComponentOf<LockedPlaceView> {
+class LockedPlaceView : public engine::ComponentOf<LockedPlaceView>, public interfaces::IGetStopZone {
 public:
     void SetParts(engine::Text* reasonsText, engine::GameObject* tooltipObject);
 
@@ -21,14 +23,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // The object of the zone circle where the player stops.
-    engine::GameObject* StopZoneView() const { return _stopZoneView.get(); }
-    void SetStopZoneView(engine::GameObject* stopZoneView) { _stopZoneView = engine::Ref<engine::GameObject>(stopZoneView); }
+    views::player::StopZoneView* StopZoneView() const override { return _stopZoneView.get(); }
+    void SetStopZoneView(views::player::StopZoneView* stopZoneView) {
+        _stopZoneView = engine::Ref<views::player::StopZoneView>(stopZoneView);
+    }
 
     void Deserialize(engine::SceneReader& reader) override;
 
 private:
-    engine::Ref<engine::GameObject> _stopZoneView;
+    engine::Ref<views::player::StopZoneView> _stopZoneView;
     engine::Ref<engine::Text> _reasonsText;
     engine::Ref<engine::GameObject> _tooltipObject;
     float _tooltipShowDuration = 0.3f;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/feedback/AnimationsFactory.h"
 #include "tests/support/EngineFixture.h"
+#include "hunt/views/player/StopZoneView.h"
 #include "upgrades/places/BaseLockedPlaceView.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -29,7 +30,6 @@ public:
     engine::Event<>& EventMove() override { return _move; }
     void AddListeners() override { listening = true; }
     void RemoveListeners() override { listening = false; }
-    void SetViewActive(bool isActive) override { viewActive = isActive; }
     void Dispose() override {
         disposed = true;
         _stopped.Clear();
@@ -43,9 +43,8 @@ public:
         if (listening) _move.Invoke();
     }
 
-    engine::GameObject* view = nullptr;
+    views::player::StopZoneView* view = nullptr;
     bool listening = false;
-    bool viewActive = true;
     bool disposed = false;
 
 private:
@@ -61,7 +60,6 @@ public:
     engine::Event<>& EventMove() override { return _zone->EventMove(); }
     void AddListeners() override { _zone->AddListeners(); }
     void RemoveListeners() override { _zone->RemoveListeners(); }
-    void SetViewActive(bool isActive) override { _zone->SetViewActive(isActive); }
     void Dispose() override { _zone->Dispose(); }
 
 private:
@@ -94,13 +92,15 @@ protected:
         engine::GameObject* pay = Make("Pay", root->transform());
         parts.buildAblePlaceView = pay->AddComponent<views::buildableplace::BuildAblePlaceView>();
         parts.buildAblePlaceView->SetParts(Make("Count", pay->transform())->AddComponent<engine::Text>(), nullptr);
-        parts.buildAblePlaceView->SetStopZoneView(Make("PayZone", pay->transform()));
+        parts.buildAblePlaceView->SetStopZoneView(
+            Make("PayZone", pay->transform())->AddComponent<views::player::StopZoneView>());
         engine::GameObject* locked = Make("LockedView", root->transform());
         parts.lockedPlaceView = locked->AddComponent<views::buildableplace::LockedPlaceView>();
         engine::GameObject* tooltip = Make("Tooltip", locked->transform());
         tooltip->SetActive(false);
         parts.lockedPlaceView->SetParts(Make("Reasons", tooltip->transform())->AddComponent<engine::Text>(), tooltip);
-        parts.lockedPlaceView->SetStopZoneView(Make("LockZone", locked->transform()));
+        parts.lockedPlaceView->SetStopZoneView(
+            Make("LockZone", locked->transform())->AddComponent<views::player::StopZoneView>());
         view->SetParts(parts);
         views.Set(id, view);
         placeViews.Set(id, engine::Ref<View>(view));
@@ -110,7 +110,7 @@ protected:
     void Start() {
         service = std::make_shared<lockedplaces::LockedPlacesService>(
             save, data, currencyService, views,
-            [this](engine::GameObject* view, bool isAddListeners) {
+            [this](views::player::StopZoneView* view, bool isAddListeners) {
                 auto zone = std::make_shared<FakeStopZone>();
                 zone->view = view;
                 zone->listening = isAddListeners;
@@ -124,7 +124,7 @@ protected:
 
     // The live zone over the object at the path under the place (e.g. "Pay/PayZone").
     FakeStopZone& Zone(PlaceId id, const std::string& path) {
-        engine::GameObject* object = Object(id, path);
+        auto* object = Object(id, path)->GetComponent<views::player::StopZoneView>();
         for (auto it = zones.rbegin(); it != zones.rend(); ++it)
             if ((*it)->view == object && !(*it)->disposed) return **it;
         ADD_FAILURE() << "no live zone on " << path;
