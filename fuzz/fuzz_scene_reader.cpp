@@ -25,19 +25,31 @@ void Write(const fs::path& file, std::string_view content) {
     if (!out) std::abort();
 }
 
-// A data folder of its own for this process, set up once.
-const fs::path& DataDir() {
-    static const fs::path dir = [] {
+// A data folder holding the scene, removed with its files.
+class DataDir {
+public:
+    explicit DataDir(std::string_view scene) {
         std::string pattern = (fs::temp_directory_path() / "zorez-fuzz-scene-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        fs::create_directories(fs::path(pattern) / "scenes");
-        Write(fs::path(pattern) / "scenes" / "build.json", R"(["fuzz.json"])");
-        Write(fs::path(pattern) / "scenes" / "fragment.json",
+        _path = pattern;
+        fs::create_directories(_path / "scenes");
+        Write(_path / "scenes" / "build.json", R"(["fuzz.json"])");
+        Write(_path / "scenes" / "fragment.json",
               R"({"objects": [{"name": "Piece", "position": [1, 2, 3], "children": [{"name": "Inner"}]}]})");
-        return fs::path(pattern);
-    }();
-    return dir;
-}
+        Write(_path / "scenes" / "fuzz.json", scene);
+    }
+    ~DataDir() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    DataDir(const DataDir&) = delete;
+    DataDir& operator=(const DataDir&) = delete;
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
 
 }  // namespace
 
@@ -48,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    Write(DataDir() / "scenes" / "fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
+    const DataDir dir(std::string_view(reinterpret_cast<const char*>(data), size));
     engine::EngineOptions options;
-    options.dataDir = DataDir().string();
+    options.dataDir = dir.Path().string();
     engine::Engine host(options);
     if (!host.Scenes().LoadScene(0)) std::abort();
     host.StepFrames(2);

@@ -60,7 +60,11 @@ bool TimersDataManager::TryParse(std::string_view text, LocalTime& out) {
         return false;
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59) return false;
-    out = LocalTime(local_days(date) + hours(h) + minutes(mi) + seconds(s));
+    const seconds since = local_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s);
+    // The clock spans a few centuries around 1970; a time beyond them does not read.
+    if (since > duration_cast<seconds>(Duration::max()) || since < duration_cast<seconds>(Duration::min()))
+        return false;
+    out = LocalTime(duration_cast<Duration>(since));
     return true;
 }
 

@@ -14,6 +14,7 @@ void FrameScheduler::Add(PendingWait* wait, WaitPhase phase, bool cancelImmediat
     wait->phase = phase;
     wait->registered = true;
     wait->registeredAt = CurrentStep(phase);
+    wait->slot = List(phase).size();
     List(phase).push_back(wait);
     if (cancelImmediately && wait->token.CanBeCanceled()) {
         wait->immediateRegistration = wait->token.Register([this, wait] {
@@ -29,8 +30,7 @@ void FrameScheduler::Remove(PendingWait* wait) {
     if (!wait->registered) return;
     wait->registered = false;
     auto& list = List(wait->phase);
-    auto it = std::find(list.begin(), list.end(), wait);
-    if (it != list.end()) *it = nullptr;
+    if (wait->slot < list.size() && list[wait->slot] == wait) list[wait->slot] = nullptr;
 }
 
 void FrameScheduler::Resume(PendingWait* wait) {
@@ -62,8 +62,15 @@ void FrameScheduler::Run(WaitPhase phase) {
         Remove(wait);
         Resume(wait);
     }
+    // Packed once per pass, keeping the order waits were registered in.
     auto& after = List(phase);
-    after.erase(std::remove(after.begin(), after.end(), nullptr), after.end());
+    std::size_t packed = 0;
+    for (PendingWait* wait : after) {
+        if (wait == nullptr) continue;
+        wait->slot = packed;
+        after[packed++] = wait;
+    }
+    after.resize(packed);
 }
 
 int FrameScheduler::CancelAll() {

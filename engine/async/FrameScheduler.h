@@ -29,6 +29,8 @@ public:
     bool canceled = false;
     std::exception_ptr failure;
     bool registered = false;
+    // Where the wait stands in its phase's list while registered.
+    std::size_t slot = 0;
     long long registeredAt = 0;
     WaitPhase phase = WaitPhase::Update;
     CancellationTokenRegistration immediateRegistration;

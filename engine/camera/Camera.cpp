@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/camera/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -11,28 +12,42 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 constexpr float kMinDepth = 1e-6f;
+// Every awake camera, so that finding one costs the number of cameras, not of objects.
+std::vector<Camera*> g_awakeCameras;
 }  // namespace
 
-Camera* Camera::main() {
+void Camera::Awake() { g_awakeCameras.push_back(this); }
+
+void Camera::OnDestroy() { std::erase(g_awakeCameras, this); }
+
+template <class Pass>
+Camera* Camera::First(Pass pass) {
     Engine* e = Engine::TryCurrent();
     if (!e)
         return nullptr;
+    Camera* only = nullptr;
+    int passing = 0;
+    for (Camera* c : g_awakeCameras)
+        if (c->IsAlive() && c->gameObject() && c->gameObject()->activeInHierarchy() && pass(c)) {
+            only = c;
+            ++passing;
+        }
+    if (passing == 1)
+        return only;
     for (Camera* c : e->FindObjectsByType<Camera>())
-        if (c->enabled() && c->isMain())
+        if (pass(c))
             return c;
     return nullptr;
+}
+
+Camera* Camera::main() {
+    return First([](const Camera* c) { return c->enabled() && c->isMain(); });
 }
 
 Camera* Camera::MainOrFirst() {
     if (Camera* m = main())
         return m;
-    Engine* e = Engine::TryCurrent();
-    if (!e)
-        return nullptr;
-    for (Camera* c : e->FindObjectsByType<Camera>())
-        if (c->enabled())
-            return c;
-    return nullptr;
+    return First([](const Camera* c) { return c->enabled(); });
 }
 
 int Camera::pixelWidth() const {

@@ -53,7 +53,16 @@ public:
 
     void Deserialize(SceneReader& reader) override;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    // The only awake camera on an active object that passes; with none or
+    // several, the first in scene order (which also sees cameras not awake yet).
+    template <class Pass>
+    static Camera* First(Pass pass);
+
     struct Plane {
         Vector3 normal;
         float distance;

@@ -5,6 +5,9 @@
 // remove listeners during a raise; removed ones still run in that raise and
 // added ones run from the next raise on. A listener may be added twice and
 // then runs twice; a removal takes the most recently added matching one.
+//
+// The list is copied only when it changes while a raise holds it: adding is
+// amortised constant time, removing costs the distance from the newest end.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -106,11 +109,18 @@ private:
     };
     using List = std::vector<Entry>;
 
+    // The list to change: a copy when a raise in progress holds the current one.
+    List& Writable() {
+        if (!_entries)
+            _entries = std::make_shared<List>();
+        else if (_entries.use_count() > 1)
+            _entries = std::make_shared<List>(*_entries);
+        return *_entries;
+    }
+
     ListenerId AddKeyed(ListenerKey key, Handler handler) {
-        auto next = _entries ? std::make_shared<List>(*_entries) : std::make_shared<List>();
         ListenerId id = ++_nextId;
-        next->push_back(Entry{id, std::move(key), std::move(handler)});
-        _entries = std::move(next);
+        Writable().push_back(Entry{id, std::move(key), std::move(handler)});
         return id;
     }
 
@@ -119,18 +129,15 @@ private:
         if (!_entries) return;
         for (auto i = _entries->size(); i-- > 0;) {
             if (pred((*_entries)[i])) {
-                auto next = std::make_shared<List>(*_entries);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                if (next->empty())
-                    _entries.reset();
-                else
-                    _entries = std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                if (list.empty()) _entries.reset();
                 return;
             }
         }
     }
 
-    std::shared_ptr<const List> _entries;
+    std::shared_ptr<List> _entries;
     ListenerId _nextId = 0;
 };
 

@@ -50,7 +50,7 @@ void Engine::DrainAtShutdown() {
     _tweens->KillAll(false);
     while (!_scenes.empty()) UnloadScene(_scenes.back().get());
     if (!_persistent->_roots.empty()) {
-        std::vector<std::shared_ptr<GameObject>> roots = _persistent->_roots;
+        std::vector<std::shared_ptr<GameObject>> roots = _persistent->_roots.items();
         for (auto& r : roots) Destroy(r.get());
         ProcessDestroys();
     }
@@ -243,9 +243,9 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     g->_scene = scene;
     if (parent) {
         g->_parent = parent->gameObject();
-        parent->gameObject()->_children.push_back(g);
+        parent->gameObject()->_children.Add(g);
     } else {
-        scene->_roots.push_back(g);
+        scene->_roots.Add(g);
     }
     if (g->activeInHierarchy()) Activate(g.get());
     return g.get();
@@ -267,11 +267,11 @@ std::shared_ptr<GameObject> Engine::CloneHierarchy(const GameObject& original, C
             if (auto* t = dynamic_cast<Transform*>(copy.get())) clone->_transform = t;
         clone->_components.push_back(std::move(copy));
     }
-    for (const auto& child : original._children) {
+    for (const auto& child : original._children.items()) {
         if (!child->IsAlive()) continue;
         auto childClone = CloneHierarchy(*child, map);
         childClone->_parent = clone.get();
-        clone->_children.push_back(std::move(childClone));
+        clone->_children.Add(std::move(childClone));
     }
     return clone;
 }
@@ -298,9 +298,9 @@ GameObject* Engine::Instantiate(const GameObject& original, Vector3 position, Qu
     });
     if (parent) {
         clone->_parent = parent->gameObject();
-        parent->gameObject()->_children.push_back(clone);
+        parent->gameObject()->_children.Add(clone);
     } else {
-        scene->_roots.push_back(clone);
+        scene->_roots.Add(clone);
     }
     clone->transform()->SetPosition(position);
     clone->transform()->SetRotation(rotation);
@@ -382,12 +382,10 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
 void Engine::Detach(GameObject* g) {
     auto keep = std::static_pointer_cast<GameObject>(g->shared_from_this());
     if (GameObject* p = g->_parent) {
-        auto& kids = p->_children;
-        kids.erase(std::remove(kids.begin(), kids.end(), keep), kids.end());
+        p->_children.Remove(g);
         g->_parent = nullptr;
     } else if (Scene* s = g->_scene) {
-        auto& list = s->_roots;
-        list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+        s->_roots.Remove(g);
     }
 }
 
@@ -397,17 +395,14 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     while (root->_parent) root = root->_parent;
     if (root->_scene == _persistent.get()) return;
     auto keep = std::static_pointer_cast<GameObject>(root->shared_from_this());
-    if (Scene* s = root->_scene) {
-        auto& list = s->_roots;
-        list.erase(std::remove(list.begin(), list.end(), keep), list.end());
-    }
-    _persistent->_roots.push_back(keep);
+    if (Scene* s = root->_scene) s->_roots.Remove(root);
+    _persistent->_roots.Add(keep);
     root->ForEachInHierarchy([this](GameObject* g) { g->_scene = _persistent.get(); });
 }
 
 void Engine::VisitSceneObjects(const std::function<void(GameObject*)>& visit) const {
     auto visitScene = [&](const Scene& s) {
-        auto roots = s._roots;
+        auto roots = s._roots.items();
         for (auto& r : roots)
             r->ForEachInHierarchy([&](GameObject* g) {
                 if (g->IsAlive()) visit(g);
@@ -427,7 +422,7 @@ Scene* Engine::CreateScene(std::string name, int buildIndex) {
 }
 
 void Engine::ActivateScene(Scene* scene) {
-    auto roots = scene->_roots;
+    auto roots = scene->_roots.items();
     for (auto& r : roots)
         if (r->IsAlive() && r->activeInHierarchy()) Activate(r.get());
 }
@@ -435,11 +430,11 @@ void Engine::ActivateScene(Scene* scene) {
 void Engine::UnloadScene(Scene* scene) {
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
-    std::vector<std::shared_ptr<GameObject>> roots = scene->_roots;
+    std::vector<std::shared_ptr<GameObject>> roots = scene->_roots.items();
     DestroyNow(roots, {});
     // Objects made by those callbacks landed in this scene: they go with it.
     for (int round = 0; round < 16 && !scene->_roots.empty(); ++round) {
-        std::vector<std::shared_ptr<GameObject>> late = scene->_roots;
+        std::vector<std::shared_ptr<GameObject>> late = scene->_roots.items();
         DestroyNow(late, {});
     }
     scene->_loaded = false;

@@ -7,7 +7,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() {
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children.items()) child->_parent = nullptr;
 }
 
 std::shared_ptr<GameObject> GameObject::New(std::string name) {

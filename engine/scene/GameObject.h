@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectList.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
     Transform* transform() const { return _transform; }
     Scene* scene() const { return _scene; }
     GameObject* parent() const { return _parent; }
-    const std::vector<std::shared_ptr<GameObject>>& children() const { return _children; }
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return _children.items(); }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const;
@@ -63,7 +64,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (const auto& child : _children)
+        for (const auto& child : _children.items())
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -85,7 +86,7 @@ public:
     template <class F>
     void ForEachInHierarchy(F&& f) {
         f(this);
-        auto kids = _children;
+        auto kids = _children.items();
         for (auto& child : kids) child->ForEachInHierarchy(f);
     }
 
@@ -95,13 +96,14 @@ private:
     friend class Scene;
     friend class SceneReader;
     friend class SceneManager;
+    friend class ObjectList;
 
     void Attach(std::shared_ptr<Component> c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+        for (const auto& child : _children.items()) child->CollectInChildren<T>(out, includeInactive);
     }
 
     std::string _name;
@@ -111,7 +113,9 @@ private:
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
-    std::vector<std::shared_ptr<GameObject>> _children;
+    ObjectList _children;
+    // This object's place in its parent's children or its scene's top level.
+    std::size_t _slot = 0;
     std::vector<std::shared_ptr<Component>> _components;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject* Scene::FindRoot(const std::string& name) const {
-    for (const auto& r : _roots)
+    for (const auto& r : _roots.items())
         if (r->IsAlive() && r->name() == name) return r.get();
     return nullptr;
 }

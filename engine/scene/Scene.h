@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ObjectList.h"
+
 namespace engine {
 
 class GameObject;
@@ -15,7 +17,7 @@ public:
     const std::string& name() const { return _name; }
     int buildIndex() const { return _buildIndex; }
     bool isLoaded() const { return _loaded; }
-    const std::vector<std::shared_ptr<GameObject>>& roots() const { return _roots; }
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return _roots.items(); }
     // The top-level object with that name, or null.
     GameObject* FindRoot(const std::string& name) const;
 
@@ -27,7 +29,7 @@ private:
     std::string _name;
     int _buildIndex;
     bool _loaded = true;
-    std::vector<std::shared_ptr<GameObject>> _roots;
+    ObjectList _roots;
 };
 
 }  // namespace engine

@@ -107,7 +107,7 @@ Scene* SceneManager::Install(const std::string& name, int buildIndex,
     Scene* scene = _engine.CreateScene(name, buildIndex);
     for (auto& r : roots) {
         r->ForEachInHierarchy([scene](GameObject* g) { g->_scene = scene; });
-        scene->_roots.push_back(r);
+        scene->_roots.Add(r);
     }
     _engine.ActivateScene(scene);
     if (SceneLoaded.HasListeners()) SceneLoaded.InvokeGuarded("SceneLoaded", scene);

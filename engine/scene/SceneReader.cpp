@@ -131,7 +131,7 @@ std::shared_ptr<GameObject> SceneReader::BuildObject(const json& node, const std
             for (const auto& child : *kids) {
                 if (auto c = BuildObject(child, path)) {
                     c->_parent = g.get();
-                    g->_children.push_back(std::move(c));
+                    g->_children.Add(std::move(c));
                 }
             }
         }

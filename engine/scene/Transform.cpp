@@ -62,18 +62,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto keep = std::static_pointer_cast<GameObject>(self->shared_from_this());
     Scene* scene = self->scene();
     if (GameObject* old = self->parent()) {
-        auto& kids = old->_children;
-        kids.erase(std::remove(kids.begin(), kids.end(), keep), kids.end());
+        old->_children.Remove(self);
     } else if (scene) {
-        auto& roots = scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), keep), roots.end());
+        scene->_roots.Remove(self);
     }
     self->_parent = target;
     Scene* newScene = target ? target->scene() : scene;
     if (target) {
-        target->_children.push_back(keep);
+        target->_children.Add(keep);
     } else if (newScene) {
-        newScene->_roots.push_back(keep);
+        newScene->_roots.Add(keep);
     }
     if (newScene != scene) self->ForEachInHierarchy([newScene](GameObject* g) { g->_scene = newScene; });
 
@@ -122,31 +120,25 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current == this ? nullptr : current);
 }
 
+ObjectList* Transform::SiblingsOf(GameObject* g) {
+    if (g->parent()) return &g->parent()->_children;
+    if (g->scene()) return &g->scene()->_roots;
+    return nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
     GameObject* g = gameObject();
-    if (!g) return 0;
-    const auto& list = g->parent() ? g->parent()->children()
-                                   : (g->scene() ? g->scene()->roots() : g->children());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == g) return static_cast<int>(i);
-    return 0;
+    ObjectList* list = g ? SiblingsOf(g) : nullptr;
+    return list ? std::max(0, list->IndexOf(g)) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* g = gameObject();
-    if (!g) return;
-    std::vector<std::shared_ptr<GameObject>>* list = nullptr;
-    if (g->parent())
-        list = &g->parent()->_children;
-    else if (g->scene())
-        list = &g->scene()->_roots;
-    if (!list) return;
-    auto it = std::find_if(list->begin(), list->end(), [g](auto& p) { return p.get() == g; });
-    if (it == list->end()) return;
-    auto keep = *it;
-    list->erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list->size()));
-    list->insert(list->begin() + index, keep);
+    ObjectList* list = g ? SiblingsOf(g) : nullptr;
+    if (!list || list->IndexOf(g) < 0) return;
+    auto keep = std::static_pointer_cast<GameObject>(g->shared_from_this());
+    list->Remove(g);
+    list->Insert(static_cast<std::size_t>(std::max(0, index)), keep);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -54,6 +54,8 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
+    // The list the object stands in: its parent's children or its scene's top level.
+    static ObjectList* SiblingsOf(GameObject* g);
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();

@@ -23,9 +23,13 @@ void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
 void TweenManager::Release(Tween* tween) {
     if (tween->_manager != this) return;
     tween->_manager = nullptr;
-    if (_updating > 0) return;
-    auto it = std::find_if(_tweens.begin(), _tweens.end(), [tween](const auto& t) { return t.get() == tween; });
-    if (it != _tweens.end()) _tweens.erase(it);
+    ++_released;
+    if (_updating == 0 && _released > _tweens.size() / 2) Compact();
+}
+
+void TweenManager::Compact() {
+    std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return t->_manager != this; });
+    _released = 0;
 }
 
 void TweenManager::AdvanceGuarded(Tween& tween, float deltaTime) {
@@ -38,13 +42,16 @@ void TweenManager::AdvanceGuarded(Tween& tween, float deltaTime) {
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    // Tweens added during the pass wait for the next one; released ones stay
+    // listed (and alive) until the pass is over.
     ++_updating;
-    const auto snapshot = _tweens;
-    for (const auto& t : snapshot)
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> t = _tweens[i];
         if (t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
+    }
     --_updating;
-    if (_updating == 0)
-        std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return t->_manager != this; });
+    if (_updating == 0 && _released > 0) Compact();
 }
 
 template <class Pred>

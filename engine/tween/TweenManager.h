@@ -6,8 +6,8 @@
 // wait, or between frames) advances by that frame's whole delta in that
 // step; one made during the step (in a tween callback) or after it (in
 // LateUpdate, OnDestroy) advances from the next frame on. Each step runs
-// over a snapshot of the tweens, so callbacks may start and kill tweens;
-// dead ones are dropped after the pass.
+// over the tweens listed when it began, so callbacks may start and kill
+// tweens; dead ones are dropped after the pass.
 //
 // Kills and queries by id or target see top-level tweens only: a tween
 // inside a sequence is controlled by its sequence.
@@ -51,14 +51,17 @@ private:
 
     // Steps one tween; one that throws is logged and dies quietly.
     void AdvanceGuarded(Tween& tween, float deltaTime);
-    // Drops a tween that died or moved into a sequence.
+    // Drops a tween that died or moved into a sequence: it leaves the list at
+    // the end of the tween step, or once released tweens are the majority.
     void Release(Tween* tween);
+    void Compact();
     template <class Pred>
     std::vector<std::shared_ptr<Tween>> Matching(Pred pred) const;
     template <class Pred>
     bool Any(Pred pred) const;
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    std::size_t _released = 0;
     int _updating = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "framework/events/EventManager.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,9 +16,37 @@ struct KeyHash {
 
 using WrapperPtr = std::shared_ptr<const std::function<void(const GameEvent&)>>;
 
+// The listeners of one event type in the order they were added. A removed one
+// leaves a hole, packed away once holes are the majority, so adding and
+// removing take constant amortised time.
+struct Listeners {
+    std::vector<WrapperPtr> wrappers;
+    std::vector<engine::ListenerKey> keys;
+    std::size_t holes = 0;
+};
+
+struct Registration {
+    WrapperPtr wrapper;
+    std::size_t slot = 0;
+};
+
 struct Bus {
-    engine::OrderedMap<std::type_index, std::vector<WrapperPtr>> events;
-    engine::OrderedMap<engine::ListenerKey, WrapperPtr, KeyHash> lookups;
+    engine::OrderedMap<std::type_index, Listeners> events;
+    engine::OrderedMap<engine::ListenerKey, Registration, KeyHash> lookups;
+
+    void Pack(Listeners& list) {
+        std::size_t packed = 0;
+        for (std::size_t i = 0; i < list.wrappers.size(); ++i) {
+            if (!list.wrappers[i]) continue;
+            if (Registration* r = lookups.Find(list.keys[i])) r->slot = packed;
+            list.wrappers[packed] = std::move(list.wrappers[i]);
+            list.keys[packed] = std::move(list.keys[i]);
+            ++packed;
+        }
+        list.wrappers.resize(packed);
+        list.keys.resize(packed);
+        list.holes = 0;
+    }
 };
 
 Bus& TheBus() {
@@ -33,26 +60,33 @@ void EventManager::Add(std::type_index type, const engine::ListenerKey& key, Wra
     Bus& bus = TheBus();
     if (bus.lookups.Contains(key)) return;
     auto stored = std::make_shared<const Wrapper>(std::move(wrapper));
-    bus.lookups.Set(key, stored);
-    bus.events[type].push_back(std::move(stored));
+    Listeners& list = bus.events[type];
+    bus.lookups.Set(key, Registration{stored, list.wrappers.size()});
+    list.wrappers.push_back(std::move(stored));
+    list.keys.push_back(key);
 }
 
 void EventManager::Remove(std::type_index type, const engine::ListenerKey& key) {
     Bus& bus = TheBus();
-    WrapperPtr wrapper;
-    if (!bus.lookups.Remove(key, wrapper)) return;
-    if (std::vector<WrapperPtr>* list = bus.events.Find(type)) {
-        auto at = std::find(list->begin(), list->end(), wrapper);
-        if (at != list->end()) list->erase(at);
-        if (list->empty()) bus.events.Remove(type);
-    }
+    Registration removed;
+    if (!bus.lookups.Remove(key, removed)) return;
+    Listeners* list = bus.events.Find(type);
+    if (list == nullptr || removed.slot >= list->wrappers.size() || list->wrappers[removed.slot] != removed.wrapper)
+        return;
+    list->wrappers[removed.slot].reset();
+    ++list->holes;
+    if (list->holes == list->wrappers.size())
+        bus.events.Remove(type);
+    else if (list->holes > list->wrappers.size() / 2)
+        bus.Pack(*list);
 }
 
 void EventManager::Broadcast(const GameEvent& evt) {
-    const std::vector<WrapperPtr>* list = TheBus().events.Find(typeid(evt));
+    const Listeners* list = TheBus().events.Find(typeid(evt));
     if (list == nullptr) return;
-    const std::vector<WrapperPtr> snapshot = *list;
-    for (const WrapperPtr& wrapper : snapshot) (*wrapper)(evt);
+    const std::vector<WrapperPtr> snapshot = list->wrappers;
+    for (const WrapperPtr& wrapper : snapshot)
+        if (wrapper) (*wrapper)(evt);
 }
 
 void EventManager::Clear() {

@@ -2,6 +2,8 @@
 // The pool of one template: idle copies in a first-in-first-out queue, copies
 // in use in hand-out order (oldest first), parked under a holder transform.
 //
+// Handing out, returning and the in-use check take constant time.
+//
 // A copy returns the moment its PooledBehaviour is disabled: it goes to the
 // back of the idle queue at once and is parked under the holder (and
 // deactivated) one frame later, unless it was handed out again by then.
@@ -14,8 +16,10 @@
 // freed pool or copy.
 #include <algorithm>
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/Awaiters.h"
@@ -74,6 +78,7 @@ public:
         const ComponentBehaviour<T>* record = _components.Find(copy->GetInstanceID());
         if (record == nullptr) return false;
         _inGame.push_back(engine::Ref<engine::GameObject>(copy));
+        _inGameAt[copy->GetInstanceID()] = std::prev(_inGame.end());
         instance = record->Component.get();
         if (PooledBehaviour* behaviour = record->Behaviour.get()) {
             std::weak_ptr<BasePool> weak = this->weak_from_this();
@@ -96,6 +101,7 @@ public:
         }
         _pool.clear();
         _inGame.clear();
+        _inGameAt.clear();
         _transform.reset();
     }
 
@@ -121,9 +127,7 @@ private:
         return copy;
     }
 
-    bool IsInGame(const engine::GameObject* copy) const {
-        return std::any_of(_inGame.begin(), _inGame.end(), [copy](const auto& ref) { return ref.get() == copy; });
-    }
+    bool IsInGame(const engine::GameObject* copy) const { return _inGameAt.contains(copy->GetInstanceID()); }
 
     void Return(PooledBehaviour* behaviour) {
         if (!engine::IsAlive(behaviour)) return;
@@ -131,8 +135,10 @@ private:
         engine::Ref<engine::GameObject> copy(behaviour->gameObject());
         if (!copy) return;
         _pool.push_back(copy);
-        auto at = std::find_if(_inGame.begin(), _inGame.end(), [&copy](const auto& ref) { return ref == copy; });
-        if (at != _inGame.end()) _inGame.erase(at);
+        if (auto at = _inGameAt.find(copy->GetInstanceID()); at != _inGameAt.end()) {
+            _inGame.erase(at->second);
+            _inGameAt.erase(at);
+        }
         engine::Forget(Park(this->shared_from_this(), copy));
     }
 
@@ -147,7 +153,9 @@ private:
 
     int _maxCount;
     std::deque<engine::Ref<engine::GameObject>> _pool;
-    std::vector<engine::Ref<engine::GameObject>> _inGame;
+    // In hand-out order, and where each copy stands in it by instance id.
+    std::list<engine::Ref<engine::GameObject>> _inGame;
+    std::unordered_map<int, typename std::list<engine::Ref<engine::GameObject>>::iterator> _inGameAt;
     engine::OrderedMap<int, ComponentBehaviour<T>> _components;
     engine::Ref<engine::Transform> _transform;
     engine::Ref<T> _prefab;

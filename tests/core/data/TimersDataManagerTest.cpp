@@ -24,7 +24,8 @@ protected:
 
 TEST_F(TimersDataManagerTest, AMissingOrUnreadableTimeIsNowSoTheTimerHasPassed) {
     for (const char* text : {"", "2024", "20241301000000", "20240230120000", "20240101240000", " 2024010100000",
-                             "2024010100000x", "-2024010100000", "202401010000000", "00000101000000"}) {
+                             "2024010100000x", "-2024010100000", "202401010000000", "00000101000000",
+                             "54010202123000", "16000101000000"}) {
         if (*text != '\0') table->Set(TimerId::ShopEnergyPackAds, std::string(text));
         EXPECT_EQ(timers.EndTime(TimerId::ShopEnergyPackAds), TimersDataManager::Now()) << text;
         EXPECT_TRUE(timers.IsPassed(TimerId::ShopEnergyPackAds)) << text;

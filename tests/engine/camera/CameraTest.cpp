@@ -36,6 +36,33 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledMarkedOneOnAnActiveObject) {
     EXPECT_EQ(Camera::MainOrFirst(), mainCam);
     off->gameObject()->SetActive(true);
     EXPECT_EQ(Camera::main(), off);
+    Destroy(off->gameObject());
+    engine().Step();
+    EXPECT_EQ(Camera::main(), mainCam);
+    Destroy(mainCam->gameObject());
+    engine().Step();
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::MainOrFirst(), other);
+}
+
+// A camera later in the scene is found from an earlier object's wake-up, before it woke.
+TEST_F(CameraTest, CamerasThatHaveNotWokenYetAreFound) {
+    auto tmpl = Engine::CreateTemplate("Rig");
+    tmpl->SetActive(false);
+    struct Looker : ComponentOf<Looker> {
+        Camera* seen = nullptr;
+        void Awake() override { seen = Camera::main(); }
+    };
+    auto lookerObject = Engine::CreateTemplate("Looker");
+    lookerObject->AddComponent<Looker>();
+    lookerObject->transform()->SetParent(tmpl->transform(), false);
+    auto camObject = Engine::CreateTemplate("Cam");
+    camObject->AddComponent<Camera>()->SetMain(true);
+    camObject->transform()->SetParent(tmpl->transform(), false);
+    auto* rig = engine().Instantiate(*tmpl);
+    rig->SetActive(true);
+    ASSERT_NE(rig->GetComponentInChildren<Looker>(), nullptr);
+    EXPECT_EQ(rig->GetComponentInChildren<Looker>()->seen, rig->GetComponentInChildren<Camera>());
 }
 
 TEST_F(CameraTest, ProjectsWorldPointsOntoThePortraitScreen) {

@@ -1,0 +1,55 @@
+#include "engine/scene/ObjectList.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+const ObjectList::Items& ObjectList::items() const {
+    if (_holes > 0) Pack();
+    return _items;
+}
+
+void ObjectList::Add(std::shared_ptr<GameObject> object) {
+    if (_holes > _items.size() / 2) Pack();
+    object->_slot = _items.size();
+    _items.push_back(std::move(object));
+}
+
+void ObjectList::Insert(std::size_t index, std::shared_ptr<GameObject> object) {
+    if (_holes > 0) Pack();
+    index = std::min(index, _items.size());
+    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    for (std::size_t i = index; i < _items.size(); ++i) _items[i]->_slot = i;
+}
+
+void ObjectList::Remove(const GameObject* object) {
+    if (!Holds(object)) return;
+    _items[object->_slot].reset();
+    ++_holes;
+}
+
+int ObjectList::IndexOf(const GameObject* object) const {
+    if (!Holds(object)) return -1;
+    if (_holes > 0) Pack();
+    return static_cast<int>(object->_slot);
+}
+
+bool ObjectList::Holds(const GameObject* object) const {
+    return object != nullptr && object->_slot < _items.size() && _items[object->_slot].get() == object;
+}
+
+void ObjectList::Pack() const {
+    std::size_t packed = 0;
+    for (auto& item : _items) {
+        if (!item) continue;
+        item->_slot = packed;
+        if (&_items[packed] != &item) _items[packed] = std::move(item);
+        ++packed;
+    }
+    _items.resize(packed);
+    _holes = 0;
+}
+
+}  // namespace engine

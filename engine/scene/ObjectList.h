@@ -1,0 +1,39 @@
+#pragma once
+// The ordered objects of one level of a hierarchy: a scene's top level or an
+// object's children. Appending and removing any member take constant
+// amortised time and keep the others' order: a removed member leaves a hole
+// that the next read packs away (or the next append, once holes are the
+// majority), so a read always sees the members in order, without holes.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class ObjectList {
+public:
+    using Items = std::vector<std::shared_ptr<GameObject>>;
+
+    const Items& items() const;
+    std::size_t size() const { return _items.size() - _holes; }
+    bool empty() const { return size() == 0; }
+
+    void Add(std::shared_ptr<GameObject> object);
+    // Puts the object at that place (clamped to the end).
+    void Insert(std::size_t index, std::shared_ptr<GameObject> object);
+    // Takes the object out if it is a member.
+    void Remove(const GameObject* object);
+    // The member's place, or -1.
+    int IndexOf(const GameObject* object) const;
+
+private:
+    bool Holds(const GameObject* object) const;
+    void Pack() const;
+
+    mutable Items _items;
+    mutable std::size_t _holes = 0;
+};
+
+}  // namespace engine
