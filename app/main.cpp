@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
     zorez::app::WindowRun window;
     window.AddOptions(app);
     CLI11_PARSE(app, argc, argv);
+    if (!window.headless()) {
+        const bool framesGiven = app.count("--frames") > 0;
+        options.frameLoop = [&window, &options, framesGiven](engine::Engine& host) {
+            return window.Run(host, options.frames, framesGiven);
+        };
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

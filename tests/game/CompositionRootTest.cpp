@@ -85,10 +85,6 @@ TEST(SetServicesTest, EachObjectGetsItsServicesInTheFixedOrder) {
     zorez::saves::CheckSet checkSet;
     zorez::checks::ChecksService checks(checkSet);
     services.checksService = &checks;
-    zorez::levels::ProgressionSave progressionSave;
-    const zorez::levels::ProgressionData progressionData({1}, {{}});
-    zorez::levels::ProgressionService progression(progressionSave, progressionData, currencyService);
-    services.progressionService = &progression;
     Quest a, b;
     Plain plain;
     Game::SetServices({&a, &plain, &b}, services);
