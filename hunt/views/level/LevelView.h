@@ -6,7 +6,8 @@
 //
 // Authored fields: "_uiContainer" (the HUD's UIContainer); "_playerStopItems"
 // with "_playerStopItemsIds" (StopItemId names), "_trees", "_sawPoints" (lists of
-// object paths), "_playerView", "_cameraServiceView".
+// object paths), "_playerView", "_cameraServiceView"; "_lockedPlaceViews" with
+// "_lockedPlaceViewsIds" (the place views and their PlaceId names).
 #include <vector>
 
 #include "core/hud/UIContainer.h"
@@ -19,6 +20,8 @@
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "core/saves/PlaceId.h"
+#include "upgrades/places/BaseLockedPlaceView.h"
 
 namespace zorez::views::level {
 
@@ -32,6 +35,8 @@ public:
     const std::vector<engine::Ref<trees::TreesView>>& Trees() const { return _trees; }
     const std::vector<engine::Ref<trees::SawPointView>>& SawPoints() const { return _sawPoints; }
     camera::CameraServiceView* CameraServiceView() const { return _cameraServiceView.get(); }
+    // The island's place views by place, in the authored order.
+    engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LockedPlaceViews() const;
 
     void Deserialize(engine::SceneReader& reader) override;
 
@@ -42,6 +47,7 @@ private:
     std::vector<engine::Ref<trees::TreesView>> _trees;
     std::vector<engine::Ref<trees::SawPointView>> _sawPoints;
     engine::Ref<camera::CameraServiceView> _cameraServiceView;
+    engine::OrderedMap<places::PlaceId, engine::Ref<buildableplace::BaseLockedPlaceView>> _lockedPlaceViews;
 };
 
 }  // namespace zorez::views::level
