@@ -89,6 +89,8 @@ void PlayerMoveController::Step(engine::Transform& camera, float deltaTime) {
 
 engine::Vector3 PlayerMoveController::WantedFacing(engine::Vector3 moveDirection) const {
     engine::Vector3 target;
+    if (!_damager)
+        return moveDirection;
     if (const auto& giver = _damager->CurrentGiverTarget())
         target = giver->Position();
     else if (const auto& tree = _damager->CurrentTreeTarget())

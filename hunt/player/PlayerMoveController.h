@@ -23,7 +23,8 @@ class PlayerMoveController : public std::enable_shared_from_this<PlayerMoveContr
 public:
     static constexpr float kRotateSpeed = 10.f;
 
-    // Starts the movement loop when the scene has a main camera.
+    // Starts the movement loop when the scene has a main camera. Without a saw
+    // the player faces along the movement.
     static std::shared_ptr<PlayerMoveController> Create(std::shared_ptr<IPlayerUnitView> view,
                                                         std::shared_ptr<input::InputController> inputController,
                                                         std::shared_ptr<Damager> damager);

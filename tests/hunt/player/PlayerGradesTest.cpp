@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/DataError.h"
+#include "core/data/StaticDataLoader.h"
+#include "hunt/trees/TreesData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "hunt/player/PlayerGradeUIController.h"
@@ -171,6 +173,23 @@ TEST_F(PlayerGradePanelTest, AFewUpgradesKeepTheListAtItsStartAndDisposeRemovesT
     ui->Dispose();
     parts.closeButton->Press();
     EXPECT_TRUE(parts.content->activeSelf()) << "a disposed panel ignores its buttons";
+}
+
+}  // namespace
+}  // namespace zorez::player
+
+namespace zorez::player {
+namespace {
+
+TEST(PlayerDataFilesTest, TheShippedPlayerAndTreeFilesRead) {
+    data::StaticDataLoader loader(ZOREZ_DATA_DIR);
+    auto player = loader.Load<PlayerStaticData>("static/PlayerStaticData.json");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetBaseParameter(PlayerParameterId::Speed), 500);
+    EXPECT_GT(player->MaxLevel(), 0);
+    for (const char* kind : {"Apple", "Pear", "Plum"})
+        EXPECT_NE(loader.Load<trees::TreesData>(std::string("static/Trees/") + kind + ".json"), nullptr) << kind;
+    EXPECT_FALSE(loader.HasErrors());
 }
 
 }  // namespace
