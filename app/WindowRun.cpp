@@ -6,7 +6,9 @@
 
 #include "app/DeveloperOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/display/DisplaySession.h"
+#include "engine/display/SdlAudioOutput.h"
 #include "engine/runtime/Engine.h"
 
 namespace zorez::app {
@@ -29,13 +31,20 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
         engine::Log::Warning("zorez: no window (" + whyNot + "); running headless");
         return std::nullopt;
     }
+    std::string noAudio;
+    auto audio = engine::SdlAudioOutput::Open(noAudio);
+    if (!audio)
+        engine::Log::Warning("zorez: " + noAudio + "; playing silently");
+    std::optional<engine::ScopedAudioOutput> speakers;
+    if (audio)
+        speakers.emplace(audio);
     engine::DisplaySession session(host, *window);
     DeveloperOverlay::Attach(session, host);
 
     using clock = std::chrono::steady_clock;
     const bool screenshot = !_screenshot.empty();
-    if (!framesGiven && !screenshot)
-        frames = 0;
+    if (!framesGiven)
+        frames = screenshot ? kScreenshotFrames : 0;
     auto last = clock::now();
     for (int frame = 1; frames <= 0 || frame <= frames; ++frame) {
         if (screenshot && frame == frames)
@@ -54,8 +63,6 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
         if (!session.Frame(delta))
             break;
     }
-    if (session.closeRequested())
-        host.NotifyApplicationQuit();
     if (screenshot && !session.screenshotWritten())
         return 1;
     return 0;

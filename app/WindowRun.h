@@ -13,12 +13,16 @@ namespace zorez::app {
 
 class WindowRun {
 public:
+    // The frame a screenshot shows when no frame count is given.
+    static constexpr int kScreenshotFrames = 60;
+
     // --headless, --screenshot FILE, --window-size WxH.
     void AddOptions(CLI::App& app);
     bool headless() const { return _headless; }
 
     // Plays in a window until it is closed, or for the given frames when they were asked for (or
     // for a screenshot); nothing when no window can be opened (said in one line): run headless then.
+    // Closing the window ends the run; the caller then quits the application.
     std::optional<int> Run(engine::Engine& host, int frames, bool framesGiven);
 
 private:

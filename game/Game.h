@@ -35,8 +35,8 @@ namespace zorez::game {
 // What the hand-over gives the objects that ask for it (SetServices), in the
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
-    currencies::CurrencyService* currencyService = nullptr;
     levels::ProgressionService* progressionService = nullptr;
+    currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;

@@ -114,16 +114,13 @@ void CanvasDrawer::DrawElement(ImDrawList& list, const CanvasElement& element, c
                  ToColor(text->color(), alpha));
 }
 
-void CanvasDrawer::DrawWorldTexts(ImDrawList& list, const Engine& engine, const CanvasFit& fit) {
-    const Camera* camera = Camera::MainOrFirst();
-    if (!camera)
-        return;
+void CanvasDrawer::DrawWorldTexts(ImDrawList& list, const Engine& engine, const Camera& camera, const CanvasFit& fit) {
     list.PushClipRect({fit.x, fit.y}, {fit.x + fit.width, fit.y + fit.height}, true);
     for (Text* text : engine.FindObjectsByType<Text>()) {
         if (!text->isActiveAndEnabled() || text->gameObject()->GetComponentInParent<Canvas>())
             continue;
-        const Vector3 screen = camera->WorldToScreenPoint(text->transform()->position());
-        if (screen.z <= camera->nearClipPlane())
+        const Vector3 screen = camera.WorldToScreenPoint(text->transform()->position());
+        if (screen.z <= camera.nearClipPlane())
             continue;
         const Vector2 at = fit.CanvasToWindow({screen.x, screen.y});
         DrawText(list, _font, text->text(), kWorldTextSize * fit.scale, {at.x, at.y}, 0.f,

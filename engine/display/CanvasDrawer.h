@@ -16,6 +16,7 @@ struct ImFont;
 
 namespace engine {
 
+class Camera;
 class Engine;
 class SpriteTextures;
 
@@ -24,7 +25,7 @@ public:
     CanvasDrawer(SpriteTextures& textures, ImFont* font) : _textures(textures), _font(font) {}
 
     void Draw(ImDrawList& list, const std::vector<CanvasElement>& elements, const CanvasFit& fit);
-    void DrawWorldTexts(ImDrawList& list, const Engine& engine, const CanvasFit& fit);
+    void DrawWorldTexts(ImDrawList& list, const Engine& engine, const Camera& camera, const CanvasFit& fit);
 
     // The text size for a rectangle's height, in canvas pixels.
     static float TextSize(float rectHeight);

@@ -26,7 +26,8 @@ MeshLibrary ShapesOf(const Engine& engine) {
 DisplaySession::DisplaySession(Engine& engine, Window& window)
     : _engine(engine),
       _window(window),
-      _scene(std::make_unique<SceneDrawer>(ShapesOf(engine))),
+      _scene(std::make_unique<SceneDrawer>(
+          ShapesOf(engine), MaterialColors::Load(engine.options().dataDir + "/" + MaterialColors::kFileName))),
       _textures(engine.options().dataDir),
       _canvas(_textures, window.font()) {}
 
@@ -103,7 +104,7 @@ bool DisplaySession::Frame(float delta) {
     _scene->Draw(_engine, _window.PixelFit(), _window.drawableWidth(), _window.drawableHeight());
     const CanvasFit points = _window.PointFit();
     ImDrawList& background = *ImGui::GetBackgroundDrawList();
-    _canvas.DrawWorldTexts(background, _engine, points);
+    _canvas.DrawWorldTexts(background, _engine, _scene->ViewCamera(), points);
     _canvas.Draw(background, elements, points);
     DrawJoystick();
     if (_overlayShown && overlay)

@@ -8,6 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -96,7 +97,8 @@ bool Flat(const std::string& mesh) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(MeshLibrary library) : _library(std::move(library)) {
+SceneDrawer::SceneDrawer(MeshLibrary library, MaterialColors materials)
+    : _library(std::move(library)), _materials(std::move(materials)) {
     unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
     unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
     _program = glCreateProgram();
@@ -120,6 +122,18 @@ SceneDrawer::~SceneDrawer() {
         glDeleteBuffers(1, &mesh.ebo);
     }
     glDeleteProgram(_program);
+}
+
+const Camera& SceneDrawer::ViewCamera() {
+    if (const Camera* camera = Camera::MainOrFirst(); camera && camera->transform())
+        return *camera;
+    if (!_overview) {
+        _overview = Engine::CreateTemplate("Overview Camera");
+        _overview->transform()->SetPosition({0.f, 40.f, -38.f});
+        _overview->transform()->LookAt({0.f, 0.f, -2.f});
+        _overview->AddComponent<Camera>();
+    }
+    return *_overview->GetComponent<Camera>();
 }
 
 std::string SceneDrawer::MeshNameOf(const Renderer& renderer) {
@@ -180,13 +194,21 @@ void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector
                 Log::WarningF("{}: no mesh is called '{}'; it is drawn as a box", object->name(), name);
             parts = _library.Parts("box");
         }
-        Color color = renderer->GetColor("_BaseColor", renderer->GetColor("_Color", kDefaultColor));
+        const Color fallback = _materials.Find(renderer->material()).value_or(kDefaultColor);
+        Color color = renderer->GetColor("_BaseColor", renderer->GetColor("_Color", fallback));
         color.a *= renderer->GetFloat("_Alpha", 1.f);
         const float health = renderer->HasFloat("_Health") ? renderer->GetFloat("_Health") : 2.f;
         const Transform* t = object->transform();
         const Vector3 position = t->position();
         const Vector3 scale = t->lossyScale();
-        const Matrix4 model = Matrix4::TRS(position, t->rotation(), scale);
+        Matrix4 model = Matrix4::TRS(position, t->rotation(), scale);
+        // A stand-in box fills its object's collider.
+        const auto* collider = object->GetComponent<Collider>();
+        Vector3 footprint = scale;
+        if (collider && renderer->mesh().empty() && name == "box") {
+            model = model * Matrix4::TRS(Vector3::Zero(), Quaternion::Identity(), collider->size());
+            footprint = Vector3::Scale(scale, collider->size());
+        }
         const float depth = view.MultiplyPoint(position).z;
         for (const ShapePart& part : *parts) {
             Color partColor = part.color.value_or(color);
@@ -195,8 +217,8 @@ void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector
                              model * Matrix4::TRS(part.position, Quaternion::Euler(part.rotation), part.scale),
                              partColor, health, false, depth});
         }
-        if (!Flat(name) && color.a > 0.f) {
-            const float size = std::max(std::fabs(scale.x), std::fabs(scale.z)) * 0.14f;
+        if (!Flat(name) && color.a > 0.f && position.y + footprint.y * 0.5f > 0.05f) {
+            const float size = std::max(std::fabs(footprint.x), std::fabs(footprint.z)) * 0.14f;
             items.push_back({&Mesh("plane"),
                              Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size}),
                              Color::Black(), 2.f, true, depth});
@@ -231,16 +253,12 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(kGround.r, kGround.g, kGround.b, 1.f);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     _lastDrawCount = 0;
-    const Camera* camera = Camera::MainOrFirst();
-    if (!camera || !camera->transform()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const Matrix4 view = Matrix4::ViewOf(*camera);
-    const Matrix4 viewProjection = Matrix4::ProjectionOf(*camera) * view;
+    const Camera& camera = ViewCamera();
+    const Matrix4 view = Matrix4::ViewOf(camera);
+    const Matrix4 viewProjection = Matrix4::ProjectionOf(camera) * view;
     std::vector<Item> items;
     Collect(engine, view, items);
     // Opaque meshes first, then shadows, then see-through meshes from far to near.

@@ -1,33 +1,40 @@
 #pragma once
 // Draws the 3D scene through the main camera: every active, enabled and
 // visible renderer outside the canvas, as the mesh its renderer names (see
-// MeshLibrary; a mesh renderer without one is a box), in its material colour
-// ("_BaseColor", else "_Color") with the "_Alpha" float, lit by one
+// MeshLibrary; a mesh renderer without one is a box, as large as its object's
+// collider when it has one), in its colour ("_BaseColor", else "_Color", else
+// its material's colour in MaterialColors) with the "_Alpha" float, lit by one
 // directional light, with a shadow blob on the ground (y = 0) under it. A
 // renderer with a "_Health" float shows that fraction of its width in its
-// colour and the rest dark (health bars). Needs a current OpenGL 3.3 context.
+// colour and the rest dark (health bars). A scene without a camera is seen
+// from an overview camera high over the south of the origin. Needs a current
+// OpenGL 3.3 context.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/display/CanvasFit.h"
+#include "engine/display/MaterialColors.h"
 #include "engine/display/MeshLibrary.h"
 #include "engine/display/Matrix4.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
+class GameObject;
 class Renderer;
 
 class SceneDrawer {
 public:
-    // The ground's colour where the scene has nothing.
-    static constexpr Color kGround{0.42f, 0.62f, 0.38f};
+    // The colour where the scene has nothing (the sea round an island).
+    static constexpr Color kBackdrop{0.29f, 0.56f, 0.74f};
     static constexpr Color kDefaultColor{0.8f, 0.8f, 0.8f};
 
-    explicit SceneDrawer(MeshLibrary library);
+    SceneDrawer(MeshLibrary library, MaterialColors materials);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
@@ -35,6 +42,8 @@ public:
     // Clears the window and draws the scene into the canvas's rectangle (framebuffer pixels).
     void Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight);
 
+    // The scene's main (or first) camera, else the overview camera.
+    const Camera& ViewCamera();
     // The mesh a renderer is drawn with; empty when it draws none.
     static std::string MeshNameOf(const Renderer& renderer);
     // How many meshes the last frame drew (shadows not counted).
@@ -60,7 +69,9 @@ private:
     void Collect(const Engine& engine, const Matrix4& view, std::vector<Item>& items);
     void DrawItem(const Item& item, const Matrix4& viewProjection);
 
+    std::shared_ptr<GameObject> _overview;
     MeshLibrary _library;
+    MaterialColors _materials;
     std::unordered_map<std::string, GpuMesh> _meshes;
     std::unordered_set<std::string> _unknownNames;
     unsigned _program = 0;

@@ -23,9 +23,9 @@ Rgb Split(std::uint32_t pixel) {
             static_cast<int>(pixel & 0xff)};
 }
 
-bool IsGround(std::uint32_t pixel) {
+bool IsBackdrop(std::uint32_t pixel) {
     const Rgb c = Split(pixel);
-    const Color g = engine::SceneDrawer::kGround;
+    const Color g = engine::SceneDrawer::kBackdrop;
     return std::abs(c.r - static_cast<int>(g.r * 255.f)) <= 2 && std::abs(c.g - static_cast<int>(g.g * 255.f)) <= 2 &&
            std::abs(c.b - static_cast<int>(g.b * 255.f)) <= 2;
 }
@@ -43,13 +43,13 @@ protected:
         const Vector2 p = window().PixelFit().CanvasToWindow(canvas);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
-    // How many pixels of a canvas rectangle are not the bare ground.
+    // How many pixels of a canvas rectangle are not the bare backdrop.
     int DrawnPixels(const engine::WindowPixels& shot, Vector2 min, Vector2 max) {
         const auto [x0, y1] = PixelOf(min);
         const auto [x1, y0] = PixelOf(max);
         int drawn = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) drawn += IsGround(shot.At(x, y)) ? 0 : 1;
+            for (int x = x0; x < x1; ++x) drawn += IsBackdrop(shot.At(x, y)) ? 0 : 1;
         return drawn;
     }
 };
@@ -70,9 +70,21 @@ TEST_F(WindowDrawingTest, MeshesShowInTheirColoursWhereTheCameraProjectsThem) {
     const Rgb blue = Split(shot.At(bx, by));
     EXPECT_GT(blue.b, blue.r + 80);
     EXPECT_GT(blue.b, blue.g + 40);
-    // Far from every object lies the ground; under the box, its shadow darkens it.
-    EXPECT_TRUE(IsGround(shot.At(5, 5)));
+    // Far from every object lies the backdrop.
+    EXPECT_TRUE(IsBackdrop(shot.At(5, 5)));
     EXPECT_EQ(session().scene().lastDrawCount(), 2 + 3);
+}
+
+TEST_F(WindowDrawingTest, ASceneWithoutACameraIsSeenFromTheOverview) {
+    MakeMesh("Red", "box", {0.9f, 0.1f, 0.1f}, {0.f, 0.5f, 0.f});
+    const engine::WindowPixels shot = Shot();
+    int red = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const Rgb c = Split(shot.At(x, y));
+            red += c.r > c.g + 80 && c.r > c.b + 80 ? 1 : 0;
+        }
+    EXPECT_GT(red, 20);
 }
 
 TEST_F(WindowDrawingTest, HiddenAndFullyTransparentRenderersAreNotDrawn) {
@@ -83,9 +95,9 @@ TEST_F(WindowDrawingTest, HiddenAndFullyTransparentRenderersAreNotDrawn) {
     faded->SetFloat("_Alpha", 0.f);
     const engine::WindowPixels shot = Shot();
     const auto [hx, hy] = PixelOf(*camera, {3.f, 0.5f, 0.f});
-    EXPECT_TRUE(IsGround(shot.At(hx, hy)));
+    EXPECT_TRUE(IsBackdrop(shot.At(hx, hy)));
     const auto [fx, fy] = PixelOf(*camera, {-3.f, 0.5f, 0.f});
-    EXPECT_TRUE(IsGround(shot.At(fx, fy)));
+    EXPECT_TRUE(IsBackdrop(shot.At(fx, fy)));
 }
 
 TEST_F(WindowDrawingTest, CanvasImagesFollowAnchorsFillsAndGroupAlpha) {
@@ -110,9 +122,9 @@ TEST_F(WindowDrawingTest, CanvasImagesFollowAnchorsFillsAndGroupAlpha) {
     const auto [lx, ly] = PixelOf({540.f - 100.f, 960.f});
     EXPECT_GT(Split(shot.At(lx, ly)).b, 200);
     const auto [rx, ry] = PixelOf({540.f + 100.f, 960.f});
-    EXPECT_TRUE(IsGround(shot.At(rx, ry)));
+    EXPECT_TRUE(IsBackdrop(shot.At(rx, ry)));
     const auto [fx, fy] = PixelOf({540.f, 200.f});
-    EXPECT_TRUE(IsGround(shot.At(fx, fy)));
+    EXPECT_TRUE(IsBackdrop(shot.At(fx, fy)));
 }
 
 TEST_F(WindowDrawingTest, TextsAreDrawnInsideTheirRectangles) {
@@ -144,7 +156,7 @@ TEST_F(WindowDrawingTest, AResizedWindowKeepsTheCanvasWholeWithItsAspect) {
         EXPECT_LE(fit.x + fit.width, static_cast<float>(window().drawableWidth()) + 0.5f);
         EXPECT_LE(fit.y + fit.height, static_cast<float>(window().drawableHeight()) + 0.5f);
         const engine::WindowPixels shot = Shot();
-        EXPECT_TRUE(IsGround(shot.At(shot.width / 2, shot.height / 2)));
+        EXPECT_TRUE(IsBackdrop(shot.At(shot.width / 2, shot.height / 2)));
         if (fit.x >= 2.f) {
             EXPECT_EQ(shot.At(0, shot.height / 2), 0u);
         }

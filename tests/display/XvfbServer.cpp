@@ -1,6 +1,8 @@
 #include "tests/display/XvfbServer.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,9 @@ bool XvfbServer::Ensure(std::string& whyNot) {
         return failure.empty();
     }
     started = true;
+    // Mesa's software renderer on two threads, and SDL's silent audio driver.
+    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int fds[2];
     if (pipe(fds) != 0) {
         whyNot = failure = "no pipe for Xvfb";
@@ -35,7 +40,12 @@ bool XvfbServer::Ensure(std::string& whyNot) {
     }
     const pid_t child = fork();
     if (child == 0) {
+        // The server ends with this process, however it ends; its notes on busy displays are not shown.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));

@@ -14,6 +14,11 @@ engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LevelView
 
 void LevelView::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_uiContainer", _uiContainer);
+    hud::HudFields::ReadMap(reader, "_playerStopItems", 0, static_cast<int>(player_stop_items::StopItemId::ChainSaw),
+                            _playerStopItems);
+    hud::HudFields::ReadList(reader, "_trees", _trees);
+    hud::HudFields::ReadList(reader, "_sawPoints", _sawPoints);
+    reader.ComponentRef("_cameraServiceView", _cameraServiceView);
     hud::HudFields::ReadMap(reader, "_lockedPlaceViews", 0, 400, _lockedPlaceViews);
 }
 
