@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/currencies/ISetCurrencyService.h"
+#include "core/levels/ISetProgressionService.h"
 #include "core/levels/ProgressionService.h"
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/UIContainer.h"
