@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     window.AddOptions(app);
     CLI11_PARSE(app, argc, argv);
     if (!window.headless()) {
-        options.frontEnd = [&window](engine::Engine& host, int frames) { return window.Run(host, frames, frames > 0); };
+        const bool framesGiven = app.count("--frames") > 0;
+        options.frameLoop = [&window, &options, framesGiven](engine::Engine& host) {
+            return window.Run(host, options.frames, framesGiven);
+        };
     }
 
     std::signal(SIGINT, OnStopSignal);

@@ -66,8 +66,8 @@ int GameRunner::Run() {
     s_stopRequested.store(false);
     if (!CheckDirectories()) return kExitBadDirectory;
     const std::filesystem::path saveDir(_options.saveDir);
-    engine::SaveFolderLock saveFolderLock(saveDir);
-    if (!saveFolderLock.IsHeld()) return kExitBadDirectory;
+    engine::SaveFolderLock lock(saveDir);
+    if (!lock.IsHeld()) return kExitBadDirectory;
     auto store = std::make_shared<engine::SqlitePreferenceStore>(saveDir / engine::AppPaths::kPreferencesFileName);
     saves::SaveAssets::SetStore(store);
     analytics::DataSender::SetKit(std::make_shared<engine::Pubkit>(saveDir / engine::AppPaths::kEventsLogFileName));
@@ -91,10 +91,9 @@ int GameRunner::Run() {
             _realStart = RealSeconds();
             _framesAtStart = host.frameCount();
             int frame = 0;
-            std::optional<int> frontEndExit;
-            if (_options.frontEnd) frontEndExit = _options.frontEnd(host, _options.frames);
-            if (frontEndExit) {
-                exitCode = *frontEndExit;
+            std::optional<int> played = _options.frameLoop ? _options.frameLoop(host) : std::nullopt;
+            if (played) {
+                exitCode = *played;
             } else if (_options.realTime) {
                 host.RunRealTime([&] {
                     Progress();

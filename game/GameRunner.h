@@ -3,7 +3,7 @@
 // folder, runs the saved island for a number of game minutes (or frames) on
 // the virtual clock as fast as the machine allows, or paced by the real clock,
 // printing a progress line every game minute; then saves once and prints a
-// summary of the saved state. A stop request (SIGINT, SIGTERM) ends the run
+// summary of the saved state. The save folder is locked for the run. A stop request (SIGINT, SIGTERM) ends the run
 // after the current frame, the same way.
 #include <atomic>
 #include <functional>
@@ -27,9 +27,9 @@ struct RunOptions {
     // Above 0: this many frames instead of the minutes.
     int frames = 0;
     bool realTime = false;
-    // A front end (a window) that plays the booted game itself; it gives the exit code, or
-    // nothing when it cannot run, and the run goes on headless.
-    std::function<std::optional<int>(engine::Engine& host, int frames)> frontEnd;
+    // Plays the frames itself when set (a window): gives the exit code, or
+    // nothing when it could not start, and the headless loop runs instead.
+    std::function<std::optional<int>(engine::Engine&)> frameLoop;
 };
 
 class GameRunner {

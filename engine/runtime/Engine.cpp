@@ -15,6 +15,8 @@ namespace {
 Engine* g_current = nullptr;
 // Where both game clocks stand before the first frame.
 constexpr double kClockStart = 1.0 / 60.0;
+// How many components ahead a pass prefetches.
+constexpr std::size_t kPrefetchAhead = 8;
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -137,6 +139,8 @@ void Engine::ForEachLiveComponent(F&& f) {
     ++_livePasses;
     std::size_t count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Components lie scattered in memory: ask for the next ones early.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(_live[i + kPrefetchAhead]);
         Component* c = _live[i];
         if (c == nullptr || !c->_enabledRuntime || !c->_started || !c->IsAlive()) continue;
         f(c);
@@ -187,8 +191,11 @@ void Engine::OnComponentAttached(Component* c) {
     if (g == nullptr || !g->activeInHierarchy()) return;
     if (!c->_awoken) {
         c->_awoken = true;
-        c->_liveIndex = static_cast<int>(_live.size());
-        _live.push_back(c);
+        // A transform has no per-frame callbacks or notices: it stays out of the passes.
+        if (dynamic_cast<Transform*>(c) == nullptr) {
+            c->_liveIndex = static_cast<int>(_live.size());
+            _live.push_back(c);
+        }
         Guard(c, "Awake", [c] { c->Awake(); });
     }
     if (c->_enabled && !c->_enabledRuntime && c->IsAlive() && g->activeInHierarchy()) EnableComponent(c);

@@ -56,7 +56,21 @@ void Tween::Invoke(const std::function<void()>& callback) {
 
 // ---- options ----
 
+void Tween::SetId(TweenId id) {
+    TweenManager* manager = _manager;
+    if (manager) manager->Unindex(this);
+    _id = std::move(id);
+    if (manager) manager->Index(this);
+}
+
 void Tween::SetTarget(Object* target) {
+    TweenManager* manager = _manager;
+    if (manager) manager->Unindex(this);
+    SetTargetFields(target);
+    if (manager) manager->Index(this);
+}
+
+void Tween::SetTargetFields(Object* target) {
     _hasTarget = target != nullptr;
     _target = Ref<Object>(target);
     _targetId = target ? target->GetInstanceID() : 0;

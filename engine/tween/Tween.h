@@ -15,6 +15,7 @@
 // target or animated object has been destroyed dies quietly: no callback
 // runs. Awaits on the tween (see TweenTasks.h) end when it dies, whatever the
 // way.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,7 +50,7 @@ public:
 
     // Options. Delay and loops can only change before the tween has started.
     void SetEase(Ease ease) { _ease = ease; }
-    void SetId(TweenId id) { _id = std::move(id); }
+    void SetId(TweenId id);
     // What the tween animates (kills by target find it); once it is destroyed the tween dies quietly.
     void SetTarget(Object* target);
     // Null clears the link.
@@ -122,6 +123,7 @@ private:
     friend class TweenManager;
     friend class TweenSequence;
 
+    void SetTargetFields(Object* target);
     void Advance(float deltaTime);
     void MoveTo(double time);
     void RenderLoop(int loop, double local, bool forward);
@@ -155,6 +157,8 @@ private:
     std::vector<std::function<void(bool)>> _finishHooks;
 
     TweenManager* _manager = nullptr;
+    // When the manager took it in, so that looked-up tweens keep the list's order.
+    std::uint64_t _order = 0;
     Tween* _parent = nullptr;
     std::shared_ptr<TweenFate> _fate = std::make_shared<TweenFate>();
     bool _alive = true;

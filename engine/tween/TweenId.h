@@ -4,8 +4,11 @@
 // compares by the object's instance id, so it never matches another object
 // that later reuses the memory. The empty id matches nothing.
 #include <concepts>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "engine/scene/Object.h"
@@ -27,6 +30,19 @@ public:
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(_value); }
     bool operator==(const TweenId&) const = default;
+    std::size_t Hash() const {
+        return std::visit(
+            [](const auto& v) -> std::size_t {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::monostate>)
+                    return 0;
+                else if constexpr (std::is_same_v<V, ObjectKey>)
+                    return std::hash<int>()(v.instanceId) * 3;
+                else
+                    return std::hash<V>()(v);
+            },
+            _value);
+    }
 
 private:
     struct ObjectKey {

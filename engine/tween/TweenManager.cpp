@@ -17,11 +17,40 @@ TweenManager::~TweenManager() {
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
     if (!tween || tween->_manager == this) return;
     tween->_manager = this;
+    tween->_order = ++_nextOrder;
     _tweens.push_back(tween);
+    Index(tween.get());
+}
+
+namespace {
+template <class Map, class Key>
+void EraseFrom(Map& map, const Key& key, Tween* tween) {
+    auto it = map.find(key);
+    if (it == map.end()) return;
+    std::erase(it->second, tween);
+    if (it->second.empty()) map.erase(it);
+}
+}  // namespace
+
+void TweenManager::Index(Tween* tween) {
+    if (!tween->_id.IsNone()) _byId[tween->_id].push_back(tween);
+    if (!tween->_hasTarget) return;
+    _byTarget[tween->_targetId].push_back(tween);
+    if (tween->_targetOwnerId != 0 && tween->_targetOwnerId != tween->_targetId)
+        _byTarget[tween->_targetOwnerId].push_back(tween);
+}
+
+void TweenManager::Unindex(Tween* tween) {
+    if (!tween->_id.IsNone()) EraseFrom(_byId, tween->_id, tween);
+    if (!tween->_hasTarget) return;
+    EraseFrom(_byTarget, tween->_targetId, tween);
+    if (tween->_targetOwnerId != 0 && tween->_targetOwnerId != tween->_targetId)
+        EraseFrom(_byTarget, tween->_targetOwnerId, tween);
 }
 
 void TweenManager::Release(Tween* tween) {
     if (tween->_manager != this) return;
+    Unindex(tween);
     tween->_manager = nullptr;
     ++_released;
     if (_updating == 0 && _released > _tweens.size() / 2) Compact();
@@ -47,6 +76,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Tweens lie scattered in memory: ask for the next ones early.
+        if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
         std::shared_ptr<Tween> t = _tweens[i];
         if (t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
     }
@@ -54,57 +85,65 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (_updating == 0 && _released > 0) Compact();
 }
 
+const std::vector<Tween*>* TweenManager::WithId(const TweenId& id) const {
+    if (id.IsNone()) return nullptr;
+    auto it = _byId.find(id);
+    return it == _byId.end() ? nullptr : &it->second;
+}
+
+const std::vector<Tween*>* TweenManager::WithTarget(const Object* target) const {
+    if (target == nullptr) return nullptr;
+    auto it = _byTarget.find(target->GetInstanceID());
+    return it == _byTarget.end() ? nullptr : &it->second;
+}
+
 template <class Pred>
-std::vector<std::shared_ptr<Tween>> TweenManager::Matching(Pred pred) const {
+std::vector<std::shared_ptr<Tween>> TweenManager::Matching(const std::vector<Tween*>* candidates, Pred pred) const {
     std::vector<std::shared_ptr<Tween>> out;
-    for (const auto& t : _tweens)
-        if (t->_manager == this && t->_alive && pred(*t)) out.push_back(t);
+    if (candidates == nullptr) return out;
+    for (Tween* t : *candidates)
+        if (t->_manager == this && t->_alive && pred(*t)) out.push_back(t->shared_from_this());
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->_order < b->_order; });
     return out;
 }
 
-template <class Pred>
-bool TweenManager::Any(Pred pred) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [this, &pred](const std::shared_ptr<Tween>& t) {
-        return t->_manager == this && t->_alive && pred(*t);
-    });
-}
-
 void TweenManager::KillAll(bool complete) {
-    for (auto& t : Matching([](const Tween&) { return true; })) t->Kill(complete);
+    std::vector<std::shared_ptr<Tween>> all;
+    for (const auto& t : _tweens)
+        if (t->_manager == this && t->_alive) all.push_back(t);
+    for (auto& t : all) t->Kill(complete);
 }
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
-    if (id.IsNone()) return 0;
-    auto found = Matching([&id](const Tween& t) { return t.id() == id; });
+    auto found = Matching(WithId(id), [&id](const Tween& t) { return t.id() == id; });
     for (auto& t : found) t->Kill(complete);
     return static_cast<int>(found.size());
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
-    auto found = Matching([target](const Tween& t) { return t.MatchesTarget(target); });
+    auto found = Matching(WithTarget(target), [target](const Tween& t) { return t.MatchesTarget(target); });
     for (auto& t : found) t->Kill(complete);
     return static_cast<int>(found.size());
 }
 
 int TweenManager::Complete(const TweenId& id) {
-    if (id.IsNone()) return 0;
-    auto found = Matching([&id](const Tween& t) { return t.id() == id; });
+    auto found = Matching(WithId(id), [&id](const Tween& t) { return t.id() == id; });
     for (auto& t : found) t->Complete();
     return static_cast<int>(found.size());
 }
 
 int TweenManager::CompleteTarget(const Object* target) {
-    auto found = Matching([target](const Tween& t) { return t.MatchesTarget(target); });
+    auto found = Matching(WithTarget(target), [target](const Tween& t) { return t.MatchesTarget(target); });
     for (auto& t : found) t->Complete();
     return static_cast<int>(found.size());
 }
 
 bool TweenManager::IsTweening(const TweenId& id) const {
-    return !id.IsNone() && Any([&id](const Tween& t) { return t.id() == id; });
+    return !Matching(WithId(id), [&id](const Tween& t) { return t.id() == id; }).empty();
 }
 
 bool TweenManager::IsTweeningTarget(const Object* target) const {
-    return Any([target](const Tween& t) { return t.MatchesTarget(target); });
+    return !Matching(WithTarget(target), [target](const Tween& t) { return t.MatchesTarget(target); }).empty();
 }
 
 int TweenManager::ActiveCount() const {

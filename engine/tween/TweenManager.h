@@ -10,8 +10,11 @@
 // tweens; dead ones are dropped after the pass.
 //
 // Kills and queries by id or target see top-level tweens only: a tween
-// inside a sequence is controlled by its sequence.
+// inside a sequence is controlled by its sequence. They look the tweens up by
+// id or target, costing the number of tweens with that key, not all tweens.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenId.h"
@@ -55,12 +58,24 @@ private:
     // the end of the tween step, or once released tweens are the majority.
     void Release(Tween* tween);
     void Compact();
+    // Keeps the lookups by id and target in step with a listed tween.
+    void Index(Tween* tween);
+    void Unindex(Tween* tween);
+    // The live tweens of one lookup that pass, in the list's order.
     template <class Pred>
-    std::vector<std::shared_ptr<Tween>> Matching(Pred pred) const;
-    template <class Pred>
-    bool Any(Pred pred) const;
+    std::vector<std::shared_ptr<Tween>> Matching(const std::vector<Tween*>* candidates, Pred pred) const;
+    const std::vector<Tween*>* WithId(const TweenId& id) const;
+    const std::vector<Tween*>* WithTarget(const Object* target) const;
+
+    struct IdHash {
+        std::size_t operator()(const TweenId& id) const { return id.Hash(); }
+    };
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    // By id, and by the instance ids of the target and of its object.
+    std::unordered_map<TweenId, std::vector<Tween*>, IdHash> _byId;
+    std::unordered_map<int, std::vector<Tween*>> _byTarget;
+    std::uint64_t _nextOrder = 0;
     std::size_t _released = 0;
     int _updating = 0;
 };

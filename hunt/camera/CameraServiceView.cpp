@@ -33,9 +33,9 @@ void CameraServiceView::OnCloned(const engine::CloneMap& map) {
 }
 
 void CameraServiceView::Deserialize(engine::SceneReader& reader) {
-    _radius = reader.Float("radius", _radius);
-    reader.ComponentRef("targetGroup", _targetGroup);
-    reader.ObjectRef("focusCamera", [this](engine::GameObject* g) { _focusCamera = engine::Ref<engine::GameObject>(g); });
+    _radius = reader.Float("_radius", _radius);
+    reader.ComponentRef("_targetGroup", _targetGroup);
+    reader.ObjectRef("_focusCamera", [this](engine::GameObject* g) { _focusCamera = engine::Ref<engine::GameObject>(g); });
 }
 
 }  // namespace zorez::camera

@@ -3,8 +3,8 @@
 // by switching its object on and off. Each target gets weight 1 and the view's
 // radius.
 //
-// Authored fields: "radius" (2 when not set), "targetGroup" (the group the
-// follow camera frames), "focusCamera" (object paths).
+// Authored fields: "_radius" (2 when not set), "_targetGroup" (the group the
+// follow camera frames), "_focusCamera" (object paths).
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

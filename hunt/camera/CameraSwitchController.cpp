@@ -32,8 +32,8 @@ void CameraSwitchController::OnCloned(const engine::CloneMap& map) {
 }
 
 void CameraSwitchController::Deserialize(engine::SceneReader& reader) {
-    reader.ObjectRef("stayCamera", [this](engine::GameObject* g) { _stayCamera = engine::Ref<engine::GameObject>(g); });
-    reader.ObjectRef("moveCamera", [this](engine::GameObject* g) { _moveCamera = engine::Ref<engine::GameObject>(g); });
+    reader.ObjectRef("_stayCamera", [this](engine::GameObject* g) { _stayCamera = engine::Ref<engine::GameObject>(g); });
+    reader.ObjectRef("_moveCamera", [this](engine::GameObject* g) { _moveCamera = engine::Ref<engine::GameObject>(g); });
 }
 
 }  // namespace zorez::tools::camera_tools

@@ -2,7 +2,7 @@
 // Switches between the standing camera and the moving camera: the moving one
 // is on while the joystick is held.
 //
-// Authored fields: "stayCamera", "moveCamera" (object paths).
+// Authored fields: "_stayCamera", "_moveCamera" (object paths).
 #include <memory>
 
 #include "engine/scene/Component.h"

@@ -60,8 +60,8 @@ void InputSetter::OnCloned(const engine::CloneMap& map) {
 }
 
 void InputSetter::Deserialize(engine::SceneReader& reader) {
-    reader.ComponentRef("leftJoystick", _leftJoystick);
-    _buttons.resize(reader.ObjectRefs("buttons", [this](std::size_t i, engine::GameObject* g) {
+    reader.ComponentRef("_leftJoystick", _leftJoystick);
+    _buttons.resize(reader.ObjectRefs("_buttons", [this](std::size_t i, engine::GameObject* g) {
         _buttons[i] = engine::Ref<InstanceButton>(g->GetComponent<InstanceButton>());
     }));
 }

@@ -4,7 +4,7 @@
 // is the one way movement comes in: a finger on it, or the desktop front end's
 // movement keys, which press and steer the same joystick.
 //
-// Authored fields: "leftJoystick" (object path of the Joystick), "buttons"
+// Authored fields: "_leftJoystick" (object path of the Joystick), "_buttons"
 // (object paths of InstanceButtons).
 #include <memory>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "hunt/views/player/StopZoneView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
+#include "hunt/views/units/SawPlaceView.h"
 
 namespace zorez::player {
 
@@ -22,6 +23,7 @@ void RegisterPlayerComponents() {
     ComponentRegistry::Register<views::player::PlayerStopItemView>("PlayerStopItemView");
     ComponentRegistry::Register<views::trees::TreesView>("TreesView");
     ComponentRegistry::Register<views::trees::SawPointView>("SawPointView");
+    ComponentRegistry::Register<views::units::SawPlaceView>("SawPlaceView");
 }
 
 }  // namespace zorez::player

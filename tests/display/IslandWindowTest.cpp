@@ -38,7 +38,7 @@ protected:
         if (const char* dir = std::getenv("ZOREZ_DATA_DIR"))
             options.dataDir = dir;
         options.saveDir = _saveDir.string();
-        options.frontEnd = [&](engine::Engine& host, int) -> std::optional<int> {
+        options.frameLoop = [&](engine::Engine& host) -> std::optional<int> {
             engine::WindowOptions windowOptions;
             windowOptions.dataDir = host.options().dataDir;
             std::string whyNot;

@@ -10,6 +10,7 @@
 
 #include "core/saves/SaveData.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "game/GameRunner.h"
 
@@ -73,6 +74,16 @@ TEST_F(GameRunnerTest, ABadDirectoryIsOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+// A save folder another process plays in is not touched.
+TEST_F(GameRunnerTest, ALockedSaveFolderIsExitCodeTwo) {
+    fs::create_directories(options.saveDir);
+    engine::SaveFolderLock other(options.saveDir);
+    ASSERT_TRUE(other.IsHeld());
+    EXPECT_EQ(Run(), GameRunner::kExitBadDirectory);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(fs::exists(fs::path(options.saveDir) / "prefs.sqlite3"));
 }
 
 // Two game minutes from a fresh save: a progress line per minute, the summary,

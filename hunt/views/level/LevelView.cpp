@@ -1,9 +1,25 @@
 #include "hunt/views/level/LevelView.h"
 
+#include "core/hud/HudFields.h"
 #include "engine/scene/SceneReader.h"
 
 namespace zorez::views::level {
 
-void LevelView::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_uiContainer", _uiContainer); }
+engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LevelView::LockedPlaceViews() const {
+    engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> views;
+    for (const auto& [id, view] : _lockedPlaceViews)
+        if (auto* v = view.get()) views.Set(id, v);
+    return views;
+}
+
+void LevelView::Deserialize(engine::SceneReader& reader) {
+    reader.ComponentRef("_uiContainer", _uiContainer);
+    hud::HudFields::ReadMap(reader, "_playerStopItems", 0, static_cast<int>(player_stop_items::StopItemId::ChainSaw),
+                            _playerStopItems);
+    hud::HudFields::ReadList(reader, "_trees", _trees);
+    hud::HudFields::ReadList(reader, "_sawPoints", _sawPoints);
+    reader.ComponentRef("_cameraServiceView", _cameraServiceView);
+    hud::HudFields::ReadMap(reader, "_lockedPlaceViews", 0, 400, _lockedPlaceViews);
+}
 
 }  // namespace zorez::views::level

@@ -12,6 +12,6 @@ void PlayerStopItemView::SetActive(bool isActive) {
 
 void PlayerStopItemView::OnCloned(const engine::CloneMap& map) { _stopZoneView = map.Remap(_stopZoneView); }
 
-void PlayerStopItemView::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("stopZoneView", _stopZoneView); }
+void PlayerStopItemView::Deserialize(engine::SceneReader& reader) { reader.ComponentRef("_stopZoneView", _stopZoneView); }
 
 }  // namespace zorez::views::player

@@ -1,7 +1,7 @@
 #pragma once
 // A one-off zone on the island (the chainsaw pick-up).
 //
-// Authored field: "stopZoneView" (object path of its StopZoneView).
+// Authored field: "_stopZoneView" (object path of its StopZoneView).
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "hunt/stopitems/IPlayerStopItem.h"

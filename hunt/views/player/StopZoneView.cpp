@@ -47,9 +47,9 @@ void StopZoneView::OnCloned(const engine::CloneMap& map) {
 }
 
 void StopZoneView::Deserialize(engine::SceneReader& reader) {
-    _stopZoneRadius = reader.Float("stopZoneRadius", _stopZoneRadius);
-    ReadObjects(reader, "inZoneObjects", _inZoneObjects);
-    ReadObjects(reader, "outZoneObjects", _outZoneObjects);
+    _stopZoneRadius = reader.Float("_stopZoneRadius", _stopZoneRadius);
+    ReadObjects(reader, "_inZoneObjects", _inZoneObjects);
+    ReadObjects(reader, "_outZoneObjects", _outZoneObjects);
 }
 
 }  // namespace zorez::views::player

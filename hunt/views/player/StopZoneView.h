@@ -2,8 +2,8 @@
 // The circle of a stop zone on the ground: it grows while the player stands in
 // it, and shows its in-zone objects then, its out-zone objects otherwise.
 //
-// Authored fields: "stopZoneRadius" (1.5 when not set), "inZoneObjects",
-// "outZoneObjects" (object paths).
+// Authored fields: "_stopZoneRadius" (1.5 when not set), "_inZoneObjects",
+// "_outZoneObjects" (object paths).
 #include <optional>
 #include <vector>
 

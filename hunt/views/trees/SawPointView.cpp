@@ -7,6 +7,6 @@ namespace zorez::views::trees {
 
 engine::Vector3 SawPointView::Position() const { return transform()->position(); }
 
-void SawPointView::Deserialize(engine::SceneReader& reader) { _radius = reader.Float("radius", _radius); }
+void SawPointView::Deserialize(engine::SceneReader& reader) { _radius = reader.Float("_radius", _radius); }
 
 }  // namespace zorez::views::trees

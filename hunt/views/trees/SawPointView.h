@@ -2,7 +2,7 @@
 // A spot of the island where the saw comes out: the player within its radius
 // plus the saw's reach.
 //
-// Authored field: "radius" (0 when not set).
+// Authored field: "_radius" (0 when not set).
 #include "engine/scene/Component.h"
 #include "hunt/units/IGetRange.h"
 

@@ -7,6 +7,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneReader.h"
@@ -40,6 +41,7 @@ void TreesView::Initialize() {
     SetProgress(1.f);
     if (auto* particles = _fruitFallParticles.get()) particles->gameObject()->SetActive(false);
     if (auto* fruit = _fruitFallAnimation.get()) fruit->gameObject()->SetActive(false);
+    SetObstacle(true);
     _onRespawn.Invoke();
 }
 
@@ -87,6 +89,7 @@ void TreesView::OnDeath() {
     StopAllRoutines();
     OnStopAttack();
     _onDeath.Invoke();
+    SetObstacle(false);
 }
 
 void TreesView::OnRespawn() {
@@ -95,6 +98,11 @@ void TreesView::OnRespawn() {
     t->SetLocalScale(engine::Vector3::One() * kSmallScale);
     engine::Tweens::Scale(t, _statScale, kRespawnPopDuration).SetEase(engine::Ease::OutBack);
     _onRespawn.Invoke();
+    SetObstacle(true);
+}
+
+void TreesView::SetObstacle(bool isStanding) {
+    if (auto* obstacle = _navMeshObstacle.get()) obstacle->SetEnabled(isStanding);
 }
 
 void TreesView::ActivateFruitView(givers::GiverId id) {
@@ -118,7 +126,8 @@ engine::Task<engine::Vector3> TreesView::PlayFruitFallAnimation() {
     const float rx = engine::Random::Range(-_randomFallRange, _randomFallRange);
     const float rz = engine::Random::Range(-_randomFallRange, _randomFallRange);
     const engine::Vector3 candidate = center->position() + engine::Vector3{rx, 0.f, rz};
-    const engine::Vector3 landing = candidate;
+    const engine::NavMeshHit hit = engine::NavMesh::SamplePosition(candidate, _randomFallRange);
+    const engine::Vector3 landing = hit.hit ? hit.position : candidate;
 
     engine::Vector3 facing = Normalized(landing - fruit->position());
     facing = Normalized({facing.x, 0.f, facing.z});
@@ -145,19 +154,22 @@ void TreesView::OnCloned(const engine::CloneMap& map) {
     _createUnitPoint = map.Remap(_createUnitPoint);
     _fruitFallAnimation = map.Remap(_fruitFallAnimation);
     _fruitFallParticles = map.Remap(_fruitFallParticles);
+    _navMeshObstacle = map.Remap(_navMeshObstacle);
 }
 
 void TreesView::Deserialize(engine::SceneReader& reader) {
-    hud::HudFields::ReadMap(reader, "giverFruitViews", 0, static_cast<int>(givers::GiverId::Cookie), _giverFruitViews);
-    hud::HudFields::ReadObjects(reader, "treeStages", _treeStages);
-    reader.ComponentRef("harvestFeedbacks", _harvestFeedbacks);
-    reader.ObjectRef("createUnitPoint", [this](engine::GameObject* g) { _createUnitPoint = engine::Ref(g->transform()); });
-    reader.ObjectRef("fruitFallAnimation",
+    hud::HudFields::ReadMap(reader, "_giverFruitViews", 0, static_cast<int>(givers::GiverId::Cookie), _giverFruitViews);
+    hud::HudFields::ReadObjects(reader, "_treeStages", _treeStages);
+    reader.ComponentRef("_harvestFeedbacks", _harvestFeedbacks);
+    reader.ObjectRef("_createUnitPoint", [this](engine::GameObject* g) { _createUnitPoint = engine::Ref(g->transform()); });
+    reader.ObjectRef("_fruitFallAnimation",
                      [this](engine::GameObject* g) { _fruitFallAnimation = engine::Ref(g->transform()); });
-    reader.ComponentRef("fruitFallParticles", _fruitFallParticles);
-    _randomFallRange = reader.Float("randomFallRange", _randomFallRange);
-    _radius = reader.Float("radius", _radius);
-    _flyDuration = reader.Float("flyDuration", _flyDuration);
+    reader.ComponentRef("_fruitFallParticles", _fruitFallParticles);
+    reader.ComponentRef("_navMeshObstacle", _navMeshObstacle);
+    _randomFallRange = reader.Float("_randomFallRange", _randomFallRange);
+    _radius = reader.Float("_radius", _radius);
+    _flyDuration = reader.Float("_flyDuration", _flyDuration);
+    _dataFile = reader.String("_data");
 }
 
 }  // namespace zorez::views::trees

@@ -1,19 +1,22 @@
 #pragma once
 // A tree on the island: its growth stages follow its health, it plays its
 // harvest feedback while being sawn, throws a fruit when it dies and pops back
-// when it regrows.
+// when it regrows. Its navigation obstacle stands only while the tree does.
 //
-// Authored fields: "giverFruitViews" (object paths) with "giverFruitViewsIds"
-// (their GiverId names), "treeStages", "harvestFeedbacks", "createUnitPoint",
-// "fruitFallAnimation", "fruitFallParticles" (object paths); "randomFallRange"
-// (1), "radius" (0.3), "flyDuration" (1).
+// Authored fields: "_giverFruitViews" (object paths) with "_giverFruitViewsIds"
+// (their GiverId names), "_treeStages", "_harvestFeedbacks", "_createUnitPoint",
+// "_fruitFallAnimation", "_fruitFallParticles", "_navMeshObstacle" (object paths); "_randomFallRange"
+// (1), "_radius" (0.3), "_flyDuration" (1); "_data" (the TreesData file of its
+// kind, "static/Trees/Apple.json").
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -28,6 +31,8 @@ public:
     engine::Vector3 Direction() const override;
     float Range() const { return _radius; }
     const zorez::trees::TreesData& Data() const { return _data; }
+    // The file of the tree's kind under the data folder, which the island reads.
+    const std::string& DataFile() const { return _dataFile; }
     void SetData(const zorez::trees::TreesData& data) { _data = data; }
 
     // Editor-wired actions invoked at the tree's moments.
@@ -57,12 +62,14 @@ private:
     void ActivateFruitView(givers::GiverId id);
     void OnStartAttack();
     void OnStopAttack();
+    void SetObstacle(bool isStanding);
     engine::Task<> StopFeedbacksAfterDelay(float delay, engine::CancellationToken token);
 
     engine::OrderedMap<givers::GiverId, engine::Ref<engine::Transform>> _giverFruitViews;
     std::vector<engine::Ref<engine::GameObject>> _treeStages;
     engine::Ref<engine::FeedbackPlayer> _harvestFeedbacks;
     zorez::trees::TreesData _data;
+    std::string _dataFile;
     engine::Ref<engine::Transform> _createUnitPoint;
     engine::Ref<engine::Transform> _fruitFallAnimation;
     engine::Ref<engine::ParticleSystem> _fruitFallParticles;
@@ -74,6 +81,7 @@ private:
     engine::Event<> _onStopAttack;
     engine::Event<> _onRespawn;
     engine::Event<> _onDeath;
+    engine::Ref<engine::NavMeshObstacle> _navMeshObstacle;
     engine::Vector3 _statScale = engine::Vector3::One();
     engine::Vector3 _statFruitScale = engine::Vector3::One();
     bool _isPlayingFeedbacks = false;

@@ -76,6 +76,21 @@ TEST_F(TweenControlTest, AnObjectIdMatchesThatObjectOnly) {
     EXPECT_EQ(Tweens::Kill(TweenId{}), 0);
 }
 
+TEST_F(TweenControlTest, AChangedIdOrTargetIsFoundByTheNewOneOnly) {
+    auto* a = Make("A");
+    auto* b = Make("B");
+    auto tween = Linear(value, 1.f, 1.f, "t").SetId("old").SetTarget(a->transform());
+    engine().Step(0.25f);
+    tween.SetId("new").SetTarget(b);
+    EXPECT_FALSE(Tweens::IsTweening("old"));
+    EXPECT_FALSE(Tweens::IsTweeningTarget(a));
+    EXPECT_EQ(Tweens::KillTarget(a->transform()), 0);
+    EXPECT_TRUE(Tweens::IsTweeningTarget(b));
+    EXPECT_EQ(Tweens::Kill("new"), 1);
+    EXPECT_FALSE(Tweens::IsTweeningTarget(b));
+    EXPECT_EQ(calls, (Strings{"t.kill"}));
+}
+
 TEST_F(TweenControlTest, KillByTargetReachesTheTransformThroughItOrItsObject) {
     auto* a = Make("A")->transform();
     auto* b = Make("B")->transform();

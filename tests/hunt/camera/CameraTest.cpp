@@ -28,9 +28,9 @@ protected:
             {"name": "Group", "components": [{"type": "CameraTargetGroup"}]},
             {"name": "A"}, {"name": "B"},
             {"name": "View", "components": [{"type": "CameraServiceView",
-                "fields": {"targetGroup": "Group", "focusCamera": "Focus"}}]},
+                "fields": {"_targetGroup": "Group", "_focusCamera": "Focus"}}]},
             {"name": "Switch", "components": [{"type": "CameraSwitchController",
-                "fields": {"stayCamera": "Stay", "moveCamera": "Moving"}}]}]})"), false);
+                "fields": {"_stayCamera": "Stay", "_moveCamera": "Moving"}}]}]})"), false);
     }
     engine::GameObject* Find(const char* name) { return scene->FindRoot(name); }
 

@@ -31,10 +31,17 @@ private:
     const IGiverView* _giver;
 };
 
-// Records flights ("res Res_1 5", "money Soft 10") and deaths.
+// Records flights ("res Res_1 5", "money Soft 10"), deaths and what the
+// behaviour shows ("eyes 1", "run 0", "walk 1", "attack").
 class RecordingGiverView : public TestGiverView {
 public:
     explicit RecordingGiverView(engine::Vector3 position = {}) : TestGiverView(position) {}
+    void SetEmotions(GiverEmotions emotions) override {
+        calls.push_back("eyes " + std::to_string(static_cast<int>(emotions)));
+    }
+    void SetRunState(bool isRunning) override { calls.push_back(isRunning ? "run 1" : "run 0"); }
+    void SetWalkState(bool isWalking) override { calls.push_back(isWalking ? "walk 1" : "walk 0"); }
+    void OnAttack() override { calls.push_back("attack"); }
     std::shared_ptr<health::IHealthView> HealthView() const override { return healthView; }
     engine::Task<> ShowGivePlayerAnimation(resources::ResCount count, player::BagSizeController&) override {
         shown.push_back("res " + resources::ToString(count.Id()) + " " + std::to_string(count.Count()));
@@ -48,6 +55,7 @@ public:
 
     std::shared_ptr<RecordingHealthView> healthView = std::make_shared<RecordingHealthView>(*this);
     std::vector<std::string> shown;
+    std::vector<std::string> calls;
     int deaths = 0;
 };
 

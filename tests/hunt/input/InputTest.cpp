@@ -62,7 +62,7 @@ TEST_F(InputTest, TheHeldJoysticksDirectionIsTheMoveVector) {
     player::RegisterPlayerComponents();
     engine::Scene* scene = engine().Scenes().LoadFromDescription("Input", 0, nlohmann::json::parse(R"({"objects": [
         {"name": "Joystick", "components": [{"type": "Joystick"}]},
-        {"name": "Input", "components": [{"type": "InputSetter", "fields": {"leftJoystick": "Joystick"}}]}]})"),
+        {"name": "Input", "components": [{"type": "InputSetter", "fields": {"_leftJoystick": "Joystick"}}]}]})"),
                                                                  false);
     auto* joystick = scene->FindRoot("Joystick")->GetComponent<engine::Joystick>();
 

@@ -28,11 +28,11 @@ protected:
         RegisterPlayerComponents();
         scene = engine().Scenes().LoadFromDescription("Zones", 0, nlohmann::json::parse(R"({"objects": [
             {"name": "Zone", "components": [{"type": "StopZoneView",
-                "fields": {"inZoneObjects": ["Zone/In"], "outZoneObjects": ["Zone/Out"]}}],
+                "fields": {"_inZoneObjects": ["Zone/In"], "_outZoneObjects": ["Zone/Out"]}}],
              "children": [{"name": "In"}, {"name": "Out"}]},
             {"name": "ChainSaw", "position": [10, 0, 0], "components": [
-                {"type": "StopZoneView", "fields": {"stopZoneRadius": 2}},
-                {"type": "PlayerStopItemView", "fields": {"stopZoneView": "ChainSaw"}}]}]})"),
+                {"type": "StopZoneView", "fields": {"_stopZoneRadius": 2}},
+                {"type": "PlayerStopItemView", "fields": {"_stopZoneView": "ChainSaw"}}]}]})"),
                                                           false);
         damager = std::make_shared<Damager>(weapons::WeaponSettings{}, bagController, view, givers, sawPoints, trees);
         player = PlayerMoveController::Create(view, input, damager);

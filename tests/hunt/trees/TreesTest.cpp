@@ -8,6 +8,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/animation/FeedbackPlayer.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/scene/SceneManager.h"
 #include "hunt/player/PlayerComponents.h"
 #include "hunt/trees/SawPointsService.h"
@@ -27,10 +28,11 @@ protected:
         player::RegisterPlayerComponents();
         scene = engine().Scenes().LoadFromDescription("Trees", 0, nlohmann::json::parse(R"({"objects": [
             {"name": "Tree", "position": [4, 0, 0], "components": [{"type": "TreesView", "fields": {
-                "treeStages": ["Tree/S0", "Tree/S1", "Tree/S2", "Tree/S3"],
-                "harvestFeedbacks": "Tree/Feedbacks", "createUnitPoint": "Tree/Drop",
-                "fruitFallAnimation": "Fruit", "giverFruitViews": ["Fruit/Apple", "Fruit/Pear"],
-                "giverFruitViewsIds": ["Giver1", "Giver2"]}}],
+                "_treeStages": ["Tree/S0", "Tree/S1", "Tree/S2", "Tree/S3"],
+                "_harvestFeedbacks": "Tree/Feedbacks", "_createUnitPoint": "Tree/Drop",
+                "_fruitFallAnimation": "Fruit", "_giverFruitViews": ["Fruit/Apple", "Fruit/Pear"],
+                "_giverFruitViewsIds": ["Giver1", "Giver2"], "_navMeshObstacle": "Tree"}},
+                {"type": "NavMeshObstacle"}],
              "children": [{"name": "S0"}, {"name": "S1"}, {"name": "S2"}, {"name": "S3"},
                           {"name": "Feedbacks", "components": [{"type": "FeedbackPlayer"}]},
                           {"name": "Drop", "position": [0, 0, 2]}]},
@@ -58,6 +60,7 @@ protected:
             }
         return shown;
     }
+    engine::NavMeshObstacle* Obstacle() { return scene->FindRoot("Tree")->GetComponent<engine::NavMeshObstacle>(); }
     bool Hit(int damage = 1) { return tree->TakeDamage(damage, attacker, 1.f); }
 
     engine::Scene* scene;
@@ -88,6 +91,7 @@ TEST_F(TreesTest, AFelledTreeThrowsOneFruitGiverAndRegrows) {
     EXPECT_TRUE(Hit(20)) << "more than the health left kills";
     EXPECT_EQ(tree->Health().Health(), 0);
     EXPECT_FALSE(feedbacks->isPlaying()) << "the harvest feedback stops with the death";
+    EXPECT_FALSE(Obstacle()->enabled()) << "a felled tree blocks no way";
     EXPECT_FALSE(Hit(5)) << "a felled tree ignores hits";
     EXPECT_TRUE(service->InRange({4.f, 0.f, 0.f}, 1.f).empty());
     EXPECT_TRUE(scene->FindRoot("Fruit")->activeSelf()) << "the fruit flies";
@@ -108,6 +112,7 @@ TEST_F(TreesTest, AFelledTreeThrowsOneFruitGiverAndRegrows) {
     EXPECT_FALSE(tree->IsDead());
     EXPECT_EQ(tree->Health().Health(), 10);
     EXPECT_EQ(Stage(), 0);
+    EXPECT_TRUE(Obstacle()->enabled());
     EXPECT_EQ(service->InRange({4.f, 0.f, 0.f}, 1.f).size(), 1u);
     EXPECT_EQ(events, (std::vector<std::string>{"respawn", "death", "respawn"}));
     EXPECT_EQ(created.size(), 1u) << "the ignored hit threw no second fruit";
