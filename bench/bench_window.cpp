@@ -52,7 +52,7 @@ void RunIsland(benchmark::State& state, bool window) {
     if (const char* dir = std::getenv("ZOREZ_DATA_DIR"))
         options.dataDir = dir;
     options.saveDir = saveDir.string();
-    options.frontEnd = [&](engine::Engine& host, int) -> std::optional<int> {
+    options.frameLoop = [&](engine::Engine& host) -> std::optional<int> {
         host.StepFrames(kWarmUpFrames);
         Crowd(host);
         if (!window) {

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "core/currencies/ISetCurrencyService.h"
+#include "core/levels/ISetProgressionService.h"
 #include "core/hud/InventoryController.h"
 #include "core/levels/LevelsMenuController.h"
 #include "core/levels/ISetProgressionService.h"
@@ -20,6 +21,7 @@
 #include "framework/feedback/CurrencyAnimation.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/scenes/GatesManager.h"
+#include "upgrades/features/ISetChecksService.h"
 
 namespace zorez::game {
 
@@ -112,6 +114,9 @@ engine::Task<> Game::InitializeServices() {
         data.animationsStaticData,
         data.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft)->GetComponent<views::animations::CurrencyAnimation>(),
         false);
+    // 3
+    _checksService = std::make_shared<checks::ChecksService>(save.Checks());
+    _services.checksService = _checksService.get();
     // 4
     auto currencyService = _disposables.Register(std::make_shared<currencies::CurrencyService>(save.Currency()));
     _services.currencyService = currencyService.get();
@@ -189,6 +194,7 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
             setter->SetService(*services.progressionService);
         if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))
             setter->SetService(*services.currencyService);
+        if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);

@@ -28,6 +28,7 @@
 #include "game/Disposables.h"
 #include "game/GameStaticData.h"
 #include "hunt/views/level/LevelView.h"
+#include "upgrades/features/ChecksService.h"
 
 namespace zorez::game {
 
@@ -36,6 +37,7 @@ namespace zorez::game {
 struct IslandServices {
     levels::ProgressionService* progressionService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
+    checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
 };
@@ -87,6 +89,8 @@ private:
 
     // Row 2: the flying-coin factory, not disposable.
     std::shared_ptr<views::animations::AnimationsFactory> _animationsFactory;
+    // Row 3: the check flags over the save's set, not disposable.
+    std::shared_ptr<checks::ChecksService> _checksService;
     IslandServices _services;
     bool _initialized = false;
 };

@@ -24,6 +24,7 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_currencyStaticData", currencyStaticData);
     load("_resVisualData", resVisualData);
     load("_animationsStaticData", animationsStaticData, data::ReadAnimationsStaticData);
+    load("_lockedPlacesStaticData", lockedPlacesStaticData);
     return named && !loader.HasErrors();
 }
 

@@ -1,5 +1,6 @@
 #include "core/hud/UIContainer.h"
 
+#include "core/hud/HudFields.h"
 #include "engine/scene/SceneReader.h"
 
 namespace zorez::views::hud {
@@ -22,6 +23,10 @@ void UIContainer::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_levelsUIView", _levelsUIView);
     reader.ComponentRef("_minersStorageUiView", _minersStorageUiView);
     reader.ComponentRef("_tooltipView", _tooltipView);
+    reader.ComponentRef("_serversGradeUIView", _serversGradeUIView);
+    reader.ComponentRef("_minersGradeUIView", _minersGradeUIView);
+    reader.ComponentRef("_cashiersGradeUIView", _cashiersGradeUIView);
+    HudFields::ReadMap(reader, "_converterGradeUIViews", 0, 100, _converterGradeUIViews);
 }
 
 }  // namespace zorez::views::hud

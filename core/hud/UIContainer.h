@@ -1,6 +1,7 @@
 #pragma once
 // The scene's registry of the HUD views, through which the island's services
 // and the tutorial reach them.
+#include "core/hud/GradeMenuView.h"
 #include "core/hud/InventoryView.h"
 #include "core/hud/LevelUpMenuView.h"
 #include "core/hud/LevelsUIView.h"
@@ -8,6 +9,8 @@
 #include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/ProgressionView.h"
 #include "core/hud/TooltipView.h"
+#include "core/resources/ResId.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -33,6 +36,13 @@ public:
     hud::LevelsUIView* LevelsUIView() const { return _levelsUIView.get(); }
     hud::MinersStorageUiView* MinersStorageUiView() const { return _minersStorageUiView.get(); }
     hud::TooltipView* TooltipView() const { return _tooltipView.get(); }
+    GradeMenuView* ServersGradeUIView() const { return _serversGradeUIView.get(); }
+    GradeMenuView* MinersGradeUIView() const { return _minersGradeUIView.get(); }
+    GradeMenuView* CashiersGradeUIView() const { return _cashiersGradeUIView.get(); }
+    // The grade menu of the converter making the resource, by output resource id.
+    const engine::OrderedMap<zorez::resources::ResId, engine::Ref<GradeMenuView>>& ConverterGradeUIViews() const {
+        return _converterGradeUIViews;
+    }
 
     void Deserialize(engine::SceneReader& reader) override;
 
@@ -44,6 +54,10 @@ private:
     engine::Ref<hud::LevelsUIView> _levelsUIView;
     engine::Ref<hud::MinersStorageUiView> _minersStorageUiView;
     engine::Ref<hud::TooltipView> _tooltipView;
+    engine::Ref<GradeMenuView> _serversGradeUIView;
+    engine::Ref<GradeMenuView> _minersGradeUIView;
+    engine::Ref<GradeMenuView> _cashiersGradeUIView;
+    engine::OrderedMap<zorez::resources::ResId, engine::Ref<GradeMenuView>> _converterGradeUIViews;
 };
 
 }  // namespace zorez::views::hud

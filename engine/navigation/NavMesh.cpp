@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/navigation/GroundPlane.h"
 #include "engine/navigation/NavigationSystem.h"
 
 namespace engine {
 namespace {
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 NavMeshData* MeshFor(Vector3 a, Vector3 b) {
-    return Finite(a) && Finite(b) ? NavigationSystem::Current().mesh() : nullptr;
+    return ground::IsFinite(a) && ground::IsFinite(b) ? NavigationSystem::Current().mesh() : nullptr;
 }
 }  // namespace
 

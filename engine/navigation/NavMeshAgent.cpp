@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/GroundPlane.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Transform.h"
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 constexpr int kCornersAhead = 8;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-Vector3 Flat(Vector3 v) { return {v.x, 0.f, v.z}; }
 }  // namespace
 
 NavMeshAgent::NavMeshAgent() { _corridor.init(NavMeshData::kMaxPathPolygons); }
@@ -108,7 +107,7 @@ void NavMeshAgent::WriteTransform() {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
-    if (!Finite(target)) {
+    if (!ground::IsFinite(target)) {
         Log::Warning("NavMeshAgent of '" + name() + "': SetDestination refused a point that is not finite");
         return false;
     }
@@ -126,10 +125,10 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
                                             NavMeshData::kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     bool partial = polys[count - 1] != endRef;
-    if (partial) mesh.query().closestPointOnPoly(polys[count - 1], &end.x, &end.x, nullptr);
+    _destination = end;
+    if (partial) mesh.query().closestPointOnPoly(polys[count - 1], &_destination.x, &end.x, nullptr);
     _corridor.reset(startRef, &_position.x);
     _corridor.setCorridor(&end.x, polys, count);
-    _destination = end;
     _hasPath = true;
     _pathStatus = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
@@ -149,7 +148,13 @@ NavMeshPath NavMeshAgent::path() const {
     return result;
 }
 
-float NavMeshAgent::remainingDistance() const { return path().Length(); }
+float NavMeshAgent::remainingDistance() const {
+    NavMeshPath ahead = path();
+    float length = ahead.Length();
+    if (ahead.status == NavMeshPathStatus::PathPartial && !ahead.corners.empty())
+        length += Vector3::Distance(ahead.corners.back(), _destination);
+    return length;
+}
 
 void NavMeshAgent::ResetPath() {
     _hasPath = false;
@@ -158,7 +163,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 void NavMeshAgent::Move(Vector3 offset) {
-    if (!Finite(offset)) {
+    if (!ground::IsFinite(offset)) {
         Log::Warning("NavMeshAgent of '" + name() + "': Move refused an offset that is not finite");
         return;
     }
@@ -175,7 +180,7 @@ void NavMeshAgent::Move(Vector3 offset) {
 }
 
 bool NavMeshAgent::Warp(Vector3 p) {
-    if (!Finite(p)) {
+    if (!ground::IsFinite(p)) {
         Log::Warning("NavMeshAgent of '" + name() + "': Warp refused a point that is not finite");
         return false;
     }
@@ -215,14 +220,14 @@ Vector3 NavMeshAgent::DesiredVelocity(float* endDistance) {
         // Braking at half the acceleration leaves room for the frame steps.
         wanted = std::min(wanted, std::sqrt(std::max(_acceleration, 0.f) * ahead));
     }
-    Vector3 toward = Flat(Vector3{verts[0], verts[1], verts[2]} - _position);
+    Vector3 toward = ground::Flat(Vector3{verts[0], verts[1], verts[2]} - _position);
     float length = toward.Magnitude();
     if (length < 1e-5f) return {};
     return toward * (wanted / length);
 }
 
 void NavMeshAgent::Turn(float dt) {
-    Vector3 flat = Flat(_velocity);
+    Vector3 flat = ground::Flat(_velocity);
     if (!_updateRotation || flat.SqrMagnitude() < 0.01f) return;
     float current = transform()->eulerAngles().y;
     float wanted = std::atan2(flat.x, flat.z) * 57.29578f;

@@ -60,11 +60,14 @@ public:
     void SetIsStopped(bool value) { _isStopped = value; }
 
     bool SetDestination(Vector3 target);
+    // The destination snapped onto the mesh (beyond the end of a partial path).
     Vector3 destination() const { return _destination; }
     bool hasPath() const { return _hasPath; }
     bool pathPending() const { return false; }
     NavMeshPathStatus pathStatus() const { return _hasPath ? _pathStatus : NavMeshPathStatus::PathInvalid; }
-    // Length of the path still ahead; 0 without a path.
+    // Length of the path still ahead; 0 without a path. A partial path adds
+    // the straight gap from its end to the destination, so an agent standing
+    // at the end of a partial path has not arrived.
     float remainingDistance() const;
     // The corners still ahead, from the agent's position to the end.
     NavMeshPath path() const;

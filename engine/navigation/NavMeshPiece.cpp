@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/navigation/GroundPlane.h"
+
 namespace engine {
 namespace {
 float CrossY(Vector3 a, Vector3 b, Vector3 c) { return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x); }
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 NavMeshPiece NavMeshPiece::Box(Vector3 center, Vector3 size) {
@@ -34,7 +35,7 @@ std::string NavMeshPiece::Problem() const {
     if (!std::isfinite(bottom) || !std::isfinite(height) || height < 0.f) return "the height must be a number of at least 0";
     float sign = 0.f;
     for (std::size_t i = 0; i < top.size(); ++i) {
-        if (!Finite(top[i])) return "a corner is not a finite number";
+        if (!ground::IsFinite(top[i])) return "a corner is not a finite number";
         float turn = CrossY(top[i], top[(i + 1) % top.size()], top[(i + 2) % top.size()]);
         if (std::fabs(turn) < 1e-6f) continue;
         if (sign != 0.f && (turn > 0.f) != (sign > 0.f)) return "the outline is not convex";

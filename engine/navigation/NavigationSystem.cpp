@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/navigation/GroundPlane.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -20,7 +21,6 @@ constexpr float kMaxNeighbourRadius = 1.f;
 // How fast a neighbour coming at a standing agent is looked out for.
 constexpr float kOncomingSpeed = 4.f;
 
-Vector3 Flat(Vector3 v) { return {v.x, 0.f, v.z}; }
 Vector3 ClampLength(Vector3 v, float maxLength) {
     float m = v.Magnitude();
     return m > maxLength && m > 0.f ? v * (maxLength / m) : v;
@@ -119,7 +119,7 @@ void NavigationSystem::Steer(NavMeshAgent& agent, std::size_t index, float dt) {
         auto j = static_cast<std::size_t>(id);
         const NavMeshAgent& other = *_stepping[j];
         if (j == index || other._avoidancePriority > agent._avoidancePriority) return;
-        float distance = Flat(other._position - agent._position).Magnitude() - other._radius;
+        float distance = ground::Flat(other._position - agent._position).Magnitude() - other._radius;
         if (distance > range) return;
         int at = found < kMaxNeighbours ? found++ : kMaxNeighbours;
         while (at > 0 && (nearest[at - 1].distance > distance ||
@@ -134,9 +134,9 @@ void NavigationSystem::Steer(NavMeshAgent& agent, std::size_t index, float dt) {
     Vector3 steered = desired;
     for (int n = 0; n < found; ++n) {
         const NavMeshAgent& other = *_stepping[nearest[n].index];
-        Vector3 offset = Flat(agent._position - other._position);
+        Vector3 offset = ground::Flat(agent._position - other._position);
         float combined = agent._radius + other._radius + kMargin;
-        Vector3 relative = Flat(desired - other._velocity);
+        Vector3 relative = ground::Flat(desired - other._velocity);
         float relSq = relative.SqrMagnitude();
         if (relSq < 1e-6f) continue;
         float t = -Vector3::Dot(offset, relative) / relSq;
@@ -175,10 +175,10 @@ Vector3 NavigationSystem::AvoidObstacles(const NavMeshAgent& agent, Vector3 velo
     Vector3 result = velocity;
     for (const ObstacleFootprint& f : _footprints) {
         if (f.top < agent._position.y || f.bottom > agent._position.y + agent._height) continue;
-        Vector3 toCenter = Flat(f.center - agent._position);
+        Vector3 toCenter = ground::Flat(f.center - agent._position);
         float reach = f.BoundingRadius() + agent._radius + lookahead;
         if (toCenter.SqrMagnitude() > reach * reach) continue;
-        Vector3 dir = Flat(result);
+        Vector3 dir = ground::Flat(result);
         float dirLength = dir.Magnitude();
         if (dirLength < 1e-4f) break;
         dir = dir * (1.f / dirLength);
@@ -196,7 +196,7 @@ Vector3 NavigationSystem::AvoidObstacles(const NavMeshAgent& agent, Vector3 velo
             float into = Vector3::Dot(result, normal);
             if (into < 0.f) result = result - normal * into;
         }
-        result = Flat(result);
+        result = ground::Flat(result);
         float m = result.Magnitude();
         if (m > 1e-5f) result = result * (speed / m);
     }
@@ -212,7 +212,7 @@ void NavigationSystem::ResolveOverlaps() {
             auto j = static_cast<std::size_t>(id);
             const NavMeshAgent& other = *_stepping[j];
             if (j == i || other._avoidancePriority > agent._avoidancePriority) return;
-            Vector3 offset = Flat(agent._planned - other._planned);
+            Vector3 offset = ground::Flat(agent._planned - other._planned);
             float distance = offset.Magnitude();
             float overlap = agent._radius + other._radius - distance;
             if (overlap <= 0.f) return;
@@ -220,7 +220,7 @@ void NavigationSystem::ResolveOverlaps() {
             Vector3 away = distance > 1e-4f ? offset * (1.f / distance) : Vector3{i < j ? 1.f : -1.f, 0.f, 0.f};
             _push[i] = _push[i] + away * (overlap * share);
             // Shoved by a more important one on its way: step off that way too.
-            Vector3 way = Flat(other._velocity);
+            Vector3 way = ground::Flat(other._velocity);
             float wayLength = way.Magnitude();
             if (share == 1.f && wayLength > 0.1f) {
                 way = way * (1.f / wayLength);

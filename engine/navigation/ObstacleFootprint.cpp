@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/navigation/GroundPlane.h"
+
 namespace engine {
 namespace {
-Vector3 Flat(Vector3 v) { return {v.x, 0.f, v.z}; }
 // Narrows [enter, exit] to where a ray is inside the slab |x| <= half.
 bool Slab(float origin, float dir, float half, float& enter, float& exit) {
     if (std::fabs(dir) < 1e-9f) return std::fabs(origin) <= half;
@@ -22,7 +23,7 @@ float ObstacleFootprint::BoundingRadius() const {
 }
 
 Vector3 ObstacleFootprint::PushOut(Vector3 p, float radius) const {
-    Vector3 d = Flat(p - center);
+    Vector3 d = ground::Flat(p - center);
     if (circle) {
         float dist = d.Magnitude(), need = halfX + radius;
         if (dist >= need) return {};
@@ -43,7 +44,7 @@ Vector3 ObstacleFootprint::PushOut(Vector3 p, float radius) const {
 }
 
 float ObstacleFootprint::RayDistance(Vector3 p, Vector3 dir, float margin) const {
-    Vector3 d = Flat(p - center);
+    Vector3 d = ground::Flat(p - center);
     if (circle) {
         float r = halfX + margin;
         float b = Vector3::Dot(d, dir), c = d.SqrMagnitude() - r * r;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/ComponentTypes.h"
 #include "core/hud/UIContainer.h"
 #include "core/saves/SaveAssets.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/tools/OverlayWorldUIFollower.h"
@@ -155,6 +157,35 @@ TEST_F(AuthoredScenesTest, TheSharedHudHoldsTheViewsDefaults) {
             auto* follower = hud->transform()->Find(panel)->gameObject()->GetComponent<zorez::ui::tools::OverlayWorldUIFollower>();
             ASSERT_NE(follower, nullptr) << panel;
             EXPECT_EQ(follower->WorldUpOffset(), 1.5f) << panel;
+        }
+    }
+}
+
+// Each island's ground is one walkable mesh: the player's start stands on it,
+// and every ground piece (caps, ridge, beach) is reached from there.
+TEST_F(AuthoredScenesTest, TheIslandGroundIsOneWalkableMeshAroundTheStart) {
+    zorez::game::RegisterAllComponentTypes();
+    const struct {
+        int buildIndex;
+        std::vector<engine::Vector3> far;
+    } islands[] = {
+        {2, {{-17, 0, 21}, {17, 0, 21}, {0, 0, -29}}},
+        {3, {{-23, 0, 25}, {35, 0, 15}, {0, 0, -33}}},
+        {4, {{-43, 0, -19}, {0, 0, 45}, {27, 0, 29}, {0, 0, -37}}},
+    };
+    for (const auto& island : islands) {
+        SCOPED_TRACE(island.buildIndex);
+        log.Clear();
+        ASSERT_TRUE(engine().Scenes().LoadScene(island.buildIndex));
+        engine().StepFrames(1);
+        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+        engine::GameObject* start = engine().ActiveScene()->FindRoot("PlayerStart");
+        ASSERT_NE(start, nullptr);
+        const engine::Vector3 from = start->transform()->position();
+        EXPECT_TRUE(engine::NavMesh::SamplePosition(from, 0.5f).hit);
+        for (const engine::Vector3& to : island.far) {
+            const auto path = engine::NavMesh::CalculatePath(from, to);
+            EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << to.x << ", " << to.z;
         }
     }
 }

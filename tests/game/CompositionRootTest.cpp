@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/currencies/ISetCurrencyService.h"
+#include "core/levels/ProgressionService.h"
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/UIContainer.h"
 #include "core/levels/ISetProgressionService.h"
@@ -20,6 +21,8 @@
 #include "game/Disposables.h"
 #include "game/Game.h"
 #include "tests/support/EngineFixture.h"
+#include "upgrades/features/ChecksService.h"
+#include "upgrades/features/ISetChecksService.h"
 
 namespace {
 
@@ -53,10 +56,12 @@ TEST(DisposablesTest, DisposesLastRegisteredFirstOnceAndLetsGo) {
 // hand-over's order whatever order it declares them in.
 struct Quest : zorez::resources::ISetResVisualData,
                zorez::resources::ISetResReceiver,
+               zorez::checks::ISetChecksService,
                zorez::currencies::ISetCurrencyService,
                zorez::levels::ISetProgressionService {
     std::vector<std::string> received;
     void SetService(zorez::levels::ProgressionService&) override { received.push_back("progression"); }
+    void SetService(zorez::checks::ChecksService&) override { received.push_back("checks"); }
     void SetService(const zorez::resources::ResVisualData&) override { received.push_back("visuals"); }
     void SetService(zorez::resources::ResReceiver&) override { received.push_back("bag"); }
     void SetService(zorez::currencies::CurrencyService&) override { received.push_back("currency"); }
@@ -77,10 +82,13 @@ TEST(SetServicesTest, EachObjectGetsItsServicesInTheFixedOrder) {
     services.currencyService = &currencyService;
     services.playerBag = &bag;
     services.resVisualData = &visuals;
+    zorez::saves::CheckSet checkSet;
+    zorez::checks::ChecksService checks(checkSet);
+    services.checksService = &checks;
     Quest a, b;
     Plain plain;
     Game::SetServices({&a, &plain, &b}, services);
-    const std::vector<std::string> expected{"progression", "currency", "bag", "visuals"};
+    const std::vector<std::string> expected{"progression", "currency", "checks", "bag", "visuals"};
     EXPECT_EQ(a.received, expected);
     EXPECT_EQ(b.received, expected);
 }

@@ -114,8 +114,9 @@ private:
         sound::SoundManager::PlayPitch(sound::SoundType::ResourceGet, 1.f, 0.5f);
         engine::Transform* bag = _bagTransform.get();
         const engine::Vector3 target = view->transform()->position();
-        co_await _animationsFactory->ToPlaceRandom(bag != nullptr ? bag->position() : target, target, nullptr, true,
-                                                   true);
+        // Outside the co_await: GCC 12 evaluates both arms of a conditional written inside one.
+        const engine::Vector3 from = bag != nullptr ? bag->position() : target;
+        co_await _animationsFactory->ToPlaceRandom(from, target, nullptr, true, true);
         view = _view.get();
         if (view == nullptr || token.IsCancellationRequested()) co_return;
         engine::Haptics::LightImpact();

@@ -5,6 +5,14 @@
 
 namespace zorez::views::level {
 
+engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LevelView::LockedPlaceViews() const {
+    engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> views;
+    for (const auto& [id, view] : _lockedPlaceViews)
+        if (auto* v = view.get())
+            views.Set(id, v);
+    return views;
+}
+
 void LevelView::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_uiContainer", _uiContainer);
     hud::HudFields::ReadMap(reader, "_playerStopItems", 0,
@@ -16,6 +24,7 @@ void LevelView::Deserialize(engine::SceneReader& reader) {
                             _giversSpawnPoints);
     reader.ComponentRef("_serversPlaceView", _serversPlaceView);
     reader.ComponentRef("_cookieSpawnerPlaceView", _cookieSpawnerPlaceView);
+    hud::HudFields::ReadMap(reader, "_lockedPlaceViews", 0, 400, _lockedPlaceViews);
 }
 
 }  // namespace zorez::views::level

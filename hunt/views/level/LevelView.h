@@ -6,13 +6,15 @@
 //
 // Authored fields: "_uiContainer" (the HUD's UIContainer); "_playerStopItems"
 // with "_playerStopItemsIds" (StopItemId names), "_trees", "_sawPoints" (lists of
-// object paths), "_cameraServiceView"; "_giversSpawnPoints" with
-// "_giversSpawnPointsIds" (GiverId names), "_serversPlaceView",
-// "_cookieSpawnerPlaceView".
+// object paths), "_cameraServiceView"; "_lockedPlaceViews" with
+// "_lockedPlaceViewsIds" (the place views and their PlaceId names);
+// "_giversSpawnPoints" with "_giversSpawnPointsIds" (GiverId names),
+// "_serversPlaceView", "_cookieSpawnerPlaceView".
 #include <vector>
 
 #include "core/hud/UIContainer.h"
 #include "core/saves/GiverId.h"
+#include "core/saves/PlaceId.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -24,6 +26,7 @@
 #include "hunt/views/spawners/CookieSpawnerPlaceView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
+#include "upgrades/places/BaseLockedPlaceView.h"
 
 namespace zorez::views::level {
 
@@ -43,6 +46,8 @@ public:
     }
     servers::ServersPlaceView* ServersPlaceView() const { return _serversPlaceView.get(); }
     spawners::CookieSpawnerPlaceView* CookieSpawnerPlaceView() const { return _cookieSpawnerPlaceView.get(); }
+    // The island's place views by place, in the authored order.
+    engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LockedPlaceViews() const;
 
     void Deserialize(engine::SceneReader& reader) override;
 
@@ -55,6 +60,7 @@ private:
     engine::OrderedMap<zorez::givers::GiverId, engine::Ref<zorez::givers::SpawnPoint>> _giversSpawnPoints;
     engine::Ref<servers::ServersPlaceView> _serversPlaceView;
     engine::Ref<spawners::CookieSpawnerPlaceView> _cookieSpawnerPlaceView;
+    engine::OrderedMap<places::PlaceId, engine::Ref<buildableplace::BaseLockedPlaceView>> _lockedPlaceViews;
 };
 
 }  // namespace zorez::views::level

@@ -107,6 +107,9 @@ TEST_F(NavMeshAgentTest, AnUnreachableDestinationGivesThePartialPathToTheNearest
     WalkUntilStill(agent);
     EXPECT_NEAR(agent->transform()->position().x, -2.5f, 0.15f);
     EXPECT_NEAR(agent->transform()->position().z, 1.f, 0.15f);
+    EXPECT_EQ(agent->velocity().SqrMagnitude(), 0.f);
+    // Standing at the end of a partial path is not arriving: the gap still counts.
+    EXPECT_NEAR(agent->remainingDistance(), 8.5f, 0.2f);
 }
 
 TEST_F(NavMeshAgentTest, ADestinationOffTheMeshIsSnappedOrRefused) {
@@ -222,6 +225,26 @@ TEST_F(NavMeshAgentTest, APooledAgentActivatedAgainWalksAgain) {
     ASSERT_TRUE(agent->SetDestination({2.f, 0.f, -5.f}));
     WalkUntilStill(agent);
     EXPECT_LT(FlatDistance(agent->transform()->position(), {2.f, 0.f, -5.f}), 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, AnInstantiatedCopyKeepsTheSettingsAndWalksOnItsOwn) {
+    BuildFlatRectangle();
+    std::shared_ptr<GameObject> prefab = Engine::CreateTemplate("Giver");
+    auto* authored = prefab->AddComponent<NavMeshAgent>();
+    authored->SetSpeed(2.f);
+    authored->SetAvoidancePriority(20);
+    authored->SetStoppingDistance(0.5f);
+    auto* first = engine().Instantiate(*authored, {-5.f, 0.f, 2.f}, Quaternion::Identity());
+    auto* second = engine().Instantiate(*authored, {-5.f, 0.f, -2.f}, Quaternion::Identity());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->speed(), 2.f);
+    EXPECT_EQ(first->avoidancePriority(), 20);
+    EXPECT_TRUE(first->isOnNavMesh());
+    ASSERT_TRUE(first->SetDestination({5.f, 0.f, 2.f}));
+    EXPECT_FALSE(second->hasPath());
+    WalkUntilStill(first);
+    EXPECT_NEAR(first->transform()->position().x, 4.5f, 0.05f);
+    EXPECT_NEAR(second->transform()->position().x, -5.f, 1e-3f);
 }
 
 TEST_F(NavMeshAgentTest, AStoppedAgentKeepsItsPathAndComesToRest) {

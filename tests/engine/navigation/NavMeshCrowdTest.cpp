@@ -5,6 +5,7 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/scene/Ref.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NavMeshFixtures.h"
 
@@ -191,9 +192,10 @@ TEST_F(NavMeshCrowdTest, AgentsDestroyedOrDeactivatedMidFrameAreNeverSteppedAgai
     killer->victim = agents[1];
     auto* selfKiller = agents[2]->gameObject()->AddComponent<Killer>();
     selfKiller->frames = 2;
+    Ref<NavMeshAgent> victim(agents[1]), suicide(agents[2]);
     engine().StepFrames(10);
-    EXPECT_FALSE(agents[1]->IsAlive());
-    EXPECT_FALSE(agents[2]->IsAlive());
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(suicide);
     NavMeshAgent* survivor = agents[3];
     engine().StepFrames(600);
     EXPECT_LT(FlatDistance(survivor->transform()->position(), {4.f, 0.f, 0.f}), 1.5f);

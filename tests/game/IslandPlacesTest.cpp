@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/hud/UIContainer.h"
+#include "core/saves/SaveAssets.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ComponentTypes.h"
+#include "game/Game.h"
+#include "hunt/input/InputController.h"
+#include "hunt/player/PlayerMoveController.h"
+#include "tests/hunt/player/PlayerTestSupport.h"
+#include "tests/upgrades/places/PlacesFixture.h"
+#include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/PlayerStopZones.h"
+
+namespace {
+
+using zorez::places::PlaceId;
+
+class IslandPlacesTest : public zorez::testing::EngineTest {
+protected:
+    IslandPlacesTest() { zorez::saves::SaveAssets::SetStore(std::make_shared<engine::MemoryPreferenceStore>()); }
+    ~IslandPlacesTest() override { zorez::saves::SaveAssets::SetStore(nullptr); }
+};
+
+// Every island's places have their data and their views, and its grade menus their rows.
+TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
+    zorez::game::RegisterAllComponentTypes();
+    for (int island : {2, 3, 4}) {
+        SCOPED_TRACE(island);
+        ASSERT_TRUE(engine().Scenes().LoadScene(island));
+        engine().StepFrames(3);
+        engine::Scene* scene = engine().ActiveScene();
+        auto* level = scene->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+        ASSERT_NE(level, nullptr);
+        const auto* ui = level->UIContainer();
+        ASSERT_NE(ui, nullptr);
+        for (auto* menu : {ui->ServersGradeUIView(), ui->MinersGradeUIView(), ui->CashiersGradeUIView()}) {
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->IsClosed());
+            EXPECT_NE(menu->GradeUIViews(0), nullptr);
+            EXPECT_NE(menu->GradeUIViews(1), nullptr);
+            ASSERT_NE(menu->MainGradeUIView(), nullptr);
+            EXPECT_NE(menu->MainGradeUIView()->UpgradeButton(), nullptr);
+            ASSERT_NE(menu->MainDescriptionView(), nullptr);
+            EXPECT_NE(menu->MainDescriptionView()->Currency2PriceText(), nullptr);
+        }
+
+        const auto* game = zorez::game::Game::Instance();
+        ASSERT_NE(game, nullptr);
+        const auto& data = *game->StaticData().lockedPlacesStaticData;
+        const auto views = level->LockedPlaceViews();
+        EXPECT_EQ(views.Keys(), data.UnlockConditions().Keys());
+        for (const auto& [id, view] : views) {
+            EXPECT_NE(view->BuildAblePlaceView()->StopZoneView(), nullptr) << zorez::places::ToString(id);
+            EXPECT_NE(view->LockedPlaceView()->StopZoneView(), nullptr) << zorez::places::ToString(id);
+        }
+
+        // On a fresh save only the first converter's place is buildable.
+        zorez::saves::LockedPlacesSave save;
+        zorez::currencies::CurrencySaveData currency;
+        zorez::currencies::CurrencyService currencyService(currency);
+        zorez::views::animations::AnimationsFactory factory(nullptr, nullptr, false);
+        auto service = std::make_shared<zorez::lockedplaces::LockedPlacesService>(
+            save, data, currencyService, views,
+            [](zorez::views::player::StopZoneView*, bool) {
+                return std::unique_ptr<zorez::places::IStopZone>(std::make_unique<zorez::testing::FakeStopZone>());
+            },
+            factory, nullptr);
+        for (const auto& id : views.Keys())
+            EXPECT_EQ(service->IsUnlocked(id), id == PlaceId::Converter1) << zorez::places::ToString(id);
+        EXPECT_FALSE(service->GetLockedConditions().empty());
+        service->Dispose();
+    }
+}
+
+// The player walks into the first converter's pay zone on the tutorial island,
+// pays in two visits, and the building appears; the next place then unlocks.
+TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
+    zorez::game::RegisterAllComponentTypes();
+    ASSERT_TRUE(engine().Scenes().LoadScene(2));
+    engine().StepFrames(3);
+    auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+    const auto& data = *zorez::game::Game::Instance()->StaticData().lockedPlacesStaticData;
+
+    auto view = std::make_shared<zorez::player::testing::RecordingPlayerView>();
+    auto input = std::make_shared<zorez::input::InputController>();
+    auto player = zorez::player::PlayerMoveController::Create(view, input, nullptr);
+    zorez::saves::LockedPlacesSave save;
+    zorez::currencies::CurrencySaveData currency;
+    zorez::currencies::CurrencyService currencyService(currency);
+    auto coin = engine::Engine::CreateTemplate("Coin");
+    auto animations = std::make_shared<zorez::views::animations::AnimationsStaticData>();
+    animations->Set(20, 0.3f, 0.1f);
+    zorez::views::animations::AnimationsFactory factory(
+        animations, coin->AddComponent<zorez::views::animations::CurrencyAnimation>(), true);
+    auto service = std::make_shared<zorez::lockedplaces::LockedPlacesService>(
+        save, data, currencyService, level->LockedPlaceViews(), zorez::places::PlayerStopZones::Of(player), factory,
+        nullptr);
+    for (const auto& condition : service->GetLockedConditions())
+        if (auto* setter = dynamic_cast<zorez::lockedplaces::ISetLockedPlacesService*>(condition.get()))
+            setter->SetService(*service);
+    int bought = 0;
+    service->EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
+
+    auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
+        *level->LockedPlaceViews().Find(PlaceId::Converter1)[0]);
+    engine::Transform* root = place.transform();
+    const engine::Vector3 zone = root->Find("Pay/StopZone")->position();
+    auto visit = [&](engine::Vector3 to) {
+        input->OnMovePointerDown();
+        view->position = to;
+        engine().StepSeconds(0.15f);
+        input->OnMovePointerUp();
+        engine().StepSeconds(2.f);
+    };
+    const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
+
+    view->position = {0.f, 0.f, -20.f};
+    currencyService.Add(zorez::currencies::CurrencyId::Soft, 60);
+    visit(zone);
+    EXPECT_EQ(remaining, "40");
+    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), zorez::numbers::BigValue(0));
+    visit({0.f, 0.f, -20.f});
+    currencyService.Add(zorez::currencies::CurrencyId::Soft, 500);
+    visit(zone);
+    engine().StepSeconds(2.f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(root->Find("Building")->gameObject()->activeSelf());
+    EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
+    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), zorez::numbers::BigValue(460));
+    EXPECT_TRUE(service->IsUnlocked(PlaceId::Storage1));
+    service->Dispose();
+    player->Dispose();
+}
+
+}  // namespace
