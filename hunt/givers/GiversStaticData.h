@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/DataReader.h"
 #include "core/resources/ResId.h"
 #include "core/saves/GiverId.h"
 #include "engine/core/OrderedMap.h"
@@ -10,8 +11,16 @@
 
 namespace zorez::givers {
 
+// A data file: { "generateIds": [kinds], "generationInterval": 3,
+// "giverByResource": { "Res_1": "Giver1", ... }, "defaultGiverData": GIVER,
+// "data": [ { "id": kind, GIVER }, ... ] } with GIVER { "pickUpId": [ids],
+// "maxCount", "speed", "runSpeed", "health", "attackData": { "seeRange", ... },
+// "view": a template carrying a UnitGiverView, "stateMachineProvider":
+// { "type": provider, its fields } }.
 class GiversStaticData {
 public:
+    static std::shared_ptr<GiversStaticData> FromData(const data::DataReader& reader);
+
     // The kinds the generation keeps alive, in visiting order.
     const std::vector<GiverId>& GenerateIds() const { return _generateIds; }
     // Seconds between the generation's top-up passes.

@@ -7,16 +7,23 @@
 // Authored fields: "_uiContainer" (the HUD's UIContainer); "_playerStopItems"
 // with "_playerStopItemsIds" (StopItemId names), "_trees", "_sawPoints" (lists of
 // object paths), "_playerView", "_cameraServiceView"; "_lockedPlaceViews" with
-// "_lockedPlaceViewsIds" (the place views and their PlaceId names).
+// "_lockedPlaceViewsIds" (the place views and their PlaceId names);
+// "_giversSpawnPoints" with "_giversSpawnPointsIds" (GiverId names),
+// "_serversPlaceView", "_cookieSpawnerPlaceView".
 #include <vector>
 
 #include "core/hud/UIContainer.h"
+#include "core/saves/GiverId.h"
+#include "core/saves/PlaceId.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "hunt/camera/CameraServiceView.h"
+#include "hunt/givers/SpawnPoint.h"
 #include "hunt/stopitems/StopItemId.h"
 #include "hunt/views/player/PlayerStopItemView.h"
+#include "hunt/views/servers/ServersPlaceView.h"
+#include "hunt/views/spawners/CookieSpawnerPlaceView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
 #include "hunt/views/units/PlayerUnitView.h"
@@ -27,7 +34,8 @@ namespace zorez::views::level {
 
 class LevelView : public engine::ComponentOf<LevelView> {
 public:
-    using StopItemViews = engine::OrderedMap<player_stop_items::StopItemId, engine::Ref<player::PlayerStopItemView>>;
+    using StopItemViews =
+        engine::OrderedMap<player_stop_items::StopItemId, engine::Ref<player::PlayerStopItemView>>;
 
     hud::UIContainer* UIContainer() const { return _uiContainer.get(); }
     const StopItemViews& PlayerStopItems() const { return _playerStopItems; }
@@ -35,6 +43,12 @@ public:
     const std::vector<engine::Ref<trees::TreesView>>& Trees() const { return _trees; }
     const std::vector<engine::Ref<trees::SawPointView>>& SawPoints() const { return _sawPoints; }
     camera::CameraServiceView* CameraServiceView() const { return _cameraServiceView.get(); }
+    const engine::OrderedMap<zorez::givers::GiverId, engine::Ref<zorez::givers::SpawnPoint>>&
+    GiversSpawnPoints() const {
+        return _giversSpawnPoints;
+    }
+    servers::ServersPlaceView* ServersPlaceView() const { return _serversPlaceView.get(); }
+    spawners::CookieSpawnerPlaceView* CookieSpawnerPlaceView() const { return _cookieSpawnerPlaceView.get(); }
     // The island's place views by place, in the authored order.
     engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LockedPlaceViews() const;
 
@@ -47,6 +61,9 @@ private:
     std::vector<engine::Ref<trees::TreesView>> _trees;
     std::vector<engine::Ref<trees::SawPointView>> _sawPoints;
     engine::Ref<camera::CameraServiceView> _cameraServiceView;
+    engine::OrderedMap<zorez::givers::GiverId, engine::Ref<zorez::givers::SpawnPoint>> _giversSpawnPoints;
+    engine::Ref<servers::ServersPlaceView> _serversPlaceView;
+    engine::Ref<spawners::CookieSpawnerPlaceView> _cookieSpawnerPlaceView;
     engine::OrderedMap<places::PlaceId, engine::Ref<buildableplace::BaseLockedPlaceView>> _lockedPlaceViews;
 };
 
