@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/async/Awaiters.h"
 #include "engine/runtime/Time.h"
+#include "hunt/spawners/SavedUtcTime.h"
 
 namespace zorez::production {
 
 namespace {
-
-// Seconds since the epoch of a UTC calendar day and time of day.
-std::chrono::system_clock::time_point ToTimePoint(std::chrono::year_month_day day, int hour, int minute, int second) {
-    return std::chrono::sys_days(day) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second);
-}
 
 // Single-precision quotient truncated toward zero, saturating at the int range (NaN gives 0).
 int TruncateSaturated(float quotient) {
@@ -79,8 +73,10 @@ numbers::BigValue ConverterController::GetPrice() const { return _price * _price
 
 int ConverterController::ConvertableCountFromLastTime() const {
     const auto now = engine::Time::UtcNow();
-    const auto stamp = ParseTime(_save->LastConvertTime).value_or(now);
-    const float elapsed = static_cast<float>(std::chrono::duration<double>(now - stamp).count());
+    spawners::SavedUtcTime::Time stamp;
+    const bool isStamped = spawners::SavedUtcTime::TryParse(_save->LastConvertTime, stamp);
+    const float elapsed =
+        isStamped ? static_cast<float>(std::chrono::duration<double>(now - stamp).count()) : 0.f;
     return TruncateSaturated(elapsed / _convertTime);
 }
 
@@ -111,7 +107,7 @@ void ConverterController::GetOut(int amount, IClientResCountView* resCountView) 
 void ConverterController::Convert(int amount) {
     _save->CountIn -= amount * InCountToConvert();
     _save->CountOut += amount;
-    _save->LastConvertTime = FormatTime(engine::Time::UtcNow());
+    _save->LastConvertTime = spawners::SavedUtcTime::Format(spawners::SavedUtcTime::Now());
     _view->SetOutAmount(_save->CountOut);
     _view->SetInAmount(_save->CountIn);
     if (EventChanged.HasListeners()) EventChanged.Invoke();
@@ -195,34 +191,6 @@ engine::Task<> ConverterController::ConvertAsync(engine::CancellationToken token
     // The island may have been bought (and this save emptied) while the product flew.
     if (token.IsCancellationRequested() || ConvertableCount() < 1) co_return;
     Convert(1);
-}
-
-std::string ConverterController::FormatTime(std::chrono::system_clock::time_point time) {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
-    const auto day = std::chrono::floor<std::chrono::days>(seconds);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss clock(seconds - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
-
-std::optional<std::chrono::system_clock::time_point> ConverterController::ParseTime(const std::string& text) {
-    if (text.size() != 14) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    const auto number = [&text](std::size_t at, std::size_t length) { return std::stoi(text.substr(at, length)); };
-    const int year = number(0, 4);
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(number(4, 2))),
-                                           std::chrono::day(static_cast<unsigned>(number(6, 2)))};
-    const int hour = number(8, 2);
-    const int minute = number(10, 2);
-    const int second = number(12, 2);
-    if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return ToTimePoint(date, hour, minute, second);
 }
 
 }  // namespace zorez::production

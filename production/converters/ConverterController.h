@@ -3,9 +3,7 @@
 // after the conversion time of game time, hands products out, prices them and
 // owns the three grades of the converter. At start it makes the products of the
 // whole conversion times that passed on the UTC clock since the last conversion.
-#include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/currencies/CurrencyService.h"
@@ -23,8 +21,6 @@ namespace zorez::production {
 
 class ConverterController : public std::enable_shared_from_this<ConverterController> {
 public:
-    static constexpr const char* TimeFormatConst = "yyyyMMddHHmmss";
-
     engine::Event<> EventChanged;
     engine::Event<int> EventConverted;
     engine::Event<> EventStopped;
@@ -76,10 +72,6 @@ public:
     void SetPrice(const numbers::BigValue& price);
     void OnEditorChanges();
     void Dispose();
-
-    // "yyyyMMddHHmmss" of a UTC time, and the UTC time of such a text (none unless it is exactly that).
-    static std::string FormatTime(std::chrono::system_clock::time_point time);
-    static std::optional<std::chrono::system_clock::time_point> ParseTime(const std::string& text);
 
 private:
     ConverterController(IConverterView& view, std::shared_ptr<saves::ConverterSave> save, const ConverterData& data,

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/resources/ResVisualData.h"
 #include "core/saves/ConvertersSaves.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "hunt/spawners/SavedUtcTime.h"
 #include "production/converters/ConverterController.h"
 #include "production/converters/ConverterData.h"
 #include "tests/support/EngineFixture.h"
@@ -91,7 +91,7 @@ protected:
         if (controller) controller->Dispose();
     }
 
-    std::string Stamp(seconds offset) const { return ConverterController::FormatTime(now + offset); }
+    std::string Stamp(seconds offset) const { return spawners::SavedUtcTime::Format(floor<seconds>(now + offset)); }
 
     ConverterController& Start() {
         controller = ConverterController::Create(view, save, data, currencyService, visuals);
@@ -155,15 +155,6 @@ TEST_F(ConverterControllerTest, AStampThatIsEmptyUnreadableOrAheadConvertsNothin
         controller->Dispose();
         controller.reset();
     }
-}
-
-TEST_F(ConverterControllerTest, StampsAreTheUtcTimeToTheSecond) {
-    EXPECT_EQ(ConverterController::FormatTime(now + milliseconds{999}), "20261227190509");
-    EXPECT_EQ(ConverterController::ParseTime("20261227190509"), std::optional<system_clock::time_point>(now));
-    EXPECT_EQ(ConverterController::ParseTime("20240229000000"),
-              std::optional<system_clock::time_point>(sys_days{year{2024} / 2 / 29}));
-    EXPECT_FALSE(ConverterController::ParseTime("2026122719050x"));
-    EXPECT_FALSE(ConverterController::ParseTime("202612271905090"));
 }
 
 TEST_F(ConverterControllerTest, LoadedInputsTurnIntoProductsOneConversionTimeApartUntilABatchIsShort) {
