@@ -138,13 +138,18 @@ void BM_UpdateComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateComponents)->Apply(Sizes);
 
-void BM_ValueTweens(benchmark::State& state) {
-    Host host;
-    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+// One long float tween per value.
+void StartValueTweens(std::vector<float>& values) {
     for (auto& v : values) {
         float* p = &v;
         Tweens::To<float>([p] { return *p; }, [p](float x) { *p = x; }, 1.f, 1000.f);
     }
+}
+
+void BM_ValueTweens(benchmark::State& state) {
+    Host host;
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+    StartValueTweens(values);
     host.engine->Step();
     for (auto _ : state) host.engine->Step();
     PerItem(state);
@@ -166,10 +171,7 @@ void BM_KillAllTweens(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto& v : values) {
-            float* p = &v;
-            Tweens::To<float>([p] { return *p; }, [p](float x) { *p = x; }, 1.f, 1000.f);
-        }
+        StartValueTweens(values);
         state.ResumeTiming();
         host.engine->Tweens().KillAll(false);
     }

@@ -4,7 +4,6 @@
 #include "core/levels/ISetProgressionService.h"
 #include "core/hud/InventoryController.h"
 #include "core/levels/LevelsMenuController.h"
-#include "core/levels/ISetProgressionService.h"
 #include "core/levels/LevelsService.h"
 #include "core/levels/ProgressionUIController.h"
 #include "core/analytics/AutoSaveService.h"

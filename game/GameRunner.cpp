@@ -106,7 +106,8 @@ int GameRunner::Run() {
                 }
             }
             // Quitting saves through the island's autosave; before an island runs, here.
-            const bool islandSaves = Game::Instance() != nullptr && Game::Instance()->IsInitialized();
+            const Game* island = host.FindFirstObjectByType<Game>();
+            const bool islandSaves = island != nullptr && island->IsInitialized();
             host.NotifyApplicationQuit();
             const auto& save = saves::SaveAssets::Get(saves::SaveData::kAssetName);
             if (!islandSaves && save->IsLoaded()) save->Save();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/navigation/GroundPlane.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Transform.h"
@@ -10,7 +11,7 @@
 namespace engine {
 namespace {
 Vector3 FlatUnit(Vector3 v, Vector3 fallback) {
-    v.y = 0.f;
+    v = ground::Flat(v);
     float m = v.Magnitude();
     return m > 1e-6f ? v * (1.f / m) : fallback;
 }

@@ -40,7 +40,6 @@ public:
     void RemoveAgent(NavMeshAgent* agent);
     void AddObstacle(NavMeshObstacle* obstacle);
     void RemoveObstacle(NavMeshObstacle* obstacle);
-    const std::vector<NavMeshAgent*>& agents() const { return _agents; }
 
     void Step(float deltaTime) override;
 

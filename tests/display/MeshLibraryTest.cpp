@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/display/MaterialColors.h"
 #include "engine/display/MeshLibrary.h"
 #include "tests/support/EngineFixture.h"
 
@@ -85,6 +86,30 @@ TEST_F(MeshLibraryTest, BadEntriesAreLoggedWithTheFileAndFieldAndSkipped) {
     ASSERT_EQ(library.Parts("good")->size(), 1u);
     EXPECT_EQ(library.Parts("good")->front().color, engine::Color(1.f, 0.f, 0.f));
     EXPECT_EQ(library.Parts("partless"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class MaterialColorsTest : public zorez::testing::EngineTest {};
+
+TEST_F(MaterialColorsTest, ColoursByMaterialNameWithBadEntriesLoggedAndSkipped) {
+    const std::string path = ::testing::TempDir() + "/zorez_material_colors_test.json";
+    std::ofstream(path) << R"({"colors": {"A": [1, 0, 0], "B": [0, 1, 0, 0.5], "C": "red", "D": [1, 2]}})";
+    const engine::MaterialColors colors = engine::MaterialColors::Load(path);
+    EXPECT_EQ(colors.Find("A"), engine::Color(1.f, 0.f, 0.f));
+    EXPECT_EQ(colors.Find("B"), engine::Color(0.f, 1.f, 0.f, 0.5f));
+    EXPECT_FALSE(colors.Find("C").has_value());
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].text, path + ": field 'colors.C': must be [r, g, b] or [r, g, b, a]; the colour is skipped");
+    EXPECT_EQ(log.Entries()[1].text, path + ": field 'colors.D': must be [r, g, b] or [r, g, b, a]; the colour is skipped");
+
+    log.Clear();
+    const engine::MaterialColors authored =
+        engine::MaterialColors::Load(engine().options().dataDir + "/" + engine::MaterialColors::kFileName);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(authored.Find("Ground/Grass").has_value());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -85,6 +86,23 @@ TEST_F(WindowDrawingTest, ASceneWithoutACameraIsSeenFromTheOverview) {
             red += c.r > c.g + 80 && c.r > c.b + 80 ? 1 : 0;
         }
     EXPECT_GT(red, 20);
+}
+
+// A ground piece: a mesh renderer naming no mesh fills its collider, in its material's colour.
+TEST_F(WindowDrawingTest, AStandInBoxFillsItsColliderInItsMaterialsColour) {
+    engine::Camera* camera = MakeCamera();
+    engine::GameObject* ground = Make("Sand");
+    ground->transform()->SetPosition({0.f, -0.5f, 0.f});
+    ground->AddComponent<engine::Collider>()->SetSize({8.f, 1.f, 8.f});
+    ground->AddComponent<engine::MeshRenderer>()->SetMaterial("Ground/Sand");
+    const engine::WindowPixels shot = Shot();
+    const auto [x, y] = PixelOf(*camera, {3.f, 0.f, 3.f});
+    const Rgb sand = Split(shot.At(x, y));
+    EXPECT_GT(sand.r, 150);
+    EXPECT_GT(sand.g, 130);
+    EXPECT_LT(sand.b, sand.r - 30);
+    const auto [ox, oy] = PixelOf(*camera, {6.f, 0.f, 6.f});
+    EXPECT_TRUE(IsBackdrop(shot.At(ox, oy)));
 }
 
 TEST_F(WindowDrawingTest, HiddenAndFullyTransparentRenderersAreNotDrawn) {

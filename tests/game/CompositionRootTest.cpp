@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/currencies/ISetCurrencyService.h"
+#include "core/levels/ISetProgressionService.h"
 #include "core/levels/ProgressionService.h"
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/UIContainer.h"
-#include "core/levels/ISetProgressionService.h"
 #include "core/resources/ISetResReceiver.h"
 #include "core/resources/ISetResVisualData.h"
 #include "core/saves/SaveAssets.h"

@@ -102,6 +102,17 @@ TEST_F(GameRunnerTest, ARunFromAFreshSaveReportsAndSaves) {
     EXPECT_TRUE(save->HasSave());
 }
 
+// A run that ends before the boot has opened an island still saves and reports.
+TEST_F(GameRunnerTest, ARunEndingDuringTheBootSavesWithoutAnError) {
+    engine::LogCapture log;
+    options.frames = 3;
+    EXPECT_EQ(Run(), GameRunner::kExitOk);
+    EXPECT_NE(out.str().find("island: 1 (Loading)\n"), std::string::npos) << out.str();
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    std::shared_ptr<engine::SqlitePreferenceStore> store;
+    EXPECT_TRUE(ReadSave(store)->HasSave());
+}
+
 // A saved game on the second island runs that island and reports its state.
 TEST_F(GameRunnerTest, ARunContinuesTheSavedIsland) {
     {

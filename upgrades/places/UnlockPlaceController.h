@@ -18,9 +18,12 @@ public:
     UnlockPlaceController(T id, views::buildableplace::LockedPlaceView& view,
                           features::FeatureUnlockService<T>& featureUnlockService, const places::StopZoneFactory& zones)
         : _view(&view), _featureUnlockService(&featureUnlockService), _id(id) {
-        _unlocked = featureUnlockService.EventUnlocked.Add([this](T unlocked) { OnUnlocked(unlocked); });
-        _updated = featureUnlockService.EventUpdated.Add([this](T updated) {
-            if (updated == _id) UpdateView();
+        // The feature events may still reach a disposed controller in the raise that removed it.
+        _unlocked = featureUnlockService.EventUnlocked.Add([this, alive = _alive](T unlocked) {
+            if (*alive) OnUnlocked(unlocked);
+        });
+        _updated = featureUnlockService.EventUpdated.Add([this, alive = _alive](T updated) {
+            if (*alive && updated == _id) UpdateView();
         });
         UpdateView();
         _stopZone = zones(view.StopZoneView(), true);
@@ -39,6 +42,7 @@ public:
     }
 
     void Dispose() {
+        *_alive = false;
         if (_stopZone) {
             _stopZone->EventPlayerStopped().Remove(_stopped);
             _stopZone->EventMove().Remove(_moved);
@@ -56,6 +60,7 @@ private:
     engine::Ref<views::buildableplace::LockedPlaceView> _view;
     features::FeatureUnlockService<T>* _featureUnlockService;
     T _id;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<places::IStopZone> _stopZone;
     engine::ListenerId _unlocked = 0, _updated = 0, _stopped = 0, _moved = 0;
 };

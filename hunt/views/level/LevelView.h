@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/hud/UIContainer.h"
+#include "core/saves/PlaceId.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -19,7 +20,6 @@
 #include "hunt/views/player/PlayerStopItemView.h"
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
-#include "core/saves/PlaceId.h"
 #include "upgrades/places/BaseLockedPlaceView.h"
 
 namespace zorez::views::level {

@@ -46,8 +46,7 @@ Task<> ThrowingPredicate() {
 }
 
 Task<> ThrowingTweenSetter() {
-    float value = 0.f;
-    auto get = [&value] { return value; };
+    auto get = [] { return 0.f; };
     auto set = [](float) { throw std::runtime_error("broken wiring"); };
     Tweens::To<float>(get, set, 1.f, 1.f);
     co_return;
