@@ -1,6 +1,5 @@
 #include "hunt/givers/machines/AttackPlayerStateMachine.h"
 
-#include "engine/core/Random.h"
 #include "hunt/givers/states/AttackPlayerState.h"
 #include "hunt/givers/states/MoveSomePointState.h"
 #include "hunt/givers/states/RunFromPointState.h"
@@ -10,14 +9,8 @@ namespace zorez::givers {
 
 AttackPlayerStateMachine::AttackPlayerStateMachine(std::shared_ptr<GiverController> controller,
                                                    bool isCanPanic)
-    : GiverStateMachine(std::move(controller)) {
+    : FleeingGiverStateMachine(std::move(controller)) {
     const std::shared_ptr<GiverController>& giver = giverController;
-    const std::shared_ptr<AttackerSlot> attacker = _attacker;
-    stateMachine->AddState(
-        std::make_shared<WaitState>([] { return engine::Random::Range(0.5f, 2.f); }, giver));
-    stateMachine->AddState(std::make_shared<MoveSomePointState>(giver));
-    stateMachine->AddState(std::make_shared<RunFromPointState>(
-        giver, [attacker] { return attacker->Position(); }, giver->Data().AttackData().SeeRange() * 0.5f));
     stateMachine->AddState(std::make_shared<AttackPlayerState>(giver, true));
 
     const GiverController* unit = giver.get();
@@ -29,34 +22,7 @@ AttackPlayerStateMachine::AttackPlayerStateMachine(std::shared_ptr<GiverControll
     stateMachine->SetAutomaticTransition<AttackPlayerState, MoveSomePointState>();
     stateMachine->SetAutomaticTransition<RunFromPointState, WaitState>();
     stateMachine->Start(stateMachine->GetState<MoveSomePointState>(), false);
-
-    if (isCanPanic)
-        giver->PanicDispatcher().EventPanic.Add(this, &AttackPlayerStateMachine::OnPanic);
-    giver->HealthController().EventDamage().Add(this, &AttackPlayerStateMachine::OnDamage);
-}
-
-void AttackPlayerStateMachine::Dispose() {
-    GiverStateMachine::Dispose();
-    Unsubscribe();
-}
-
-void AttackPlayerStateMachine::Unsubscribe() {
-    giverController->PanicDispatcher().EventPanic.Remove(this, &AttackPlayerStateMachine::OnPanic);
-    giverController->HealthController().EventDamage().Remove(this, &AttackPlayerStateMachine::OnDamage);
-}
-
-void AttackPlayerStateMachine::OnDamage(health::IDamageAble& damageAble) {
-    OnPanic(damageAble.Attacker());
-}
-
-void AttackPlayerStateMachine::OnPanic(const std::shared_ptr<interfaces::IGetPosition>& attacker) {
-    if (giverController->HealthController().IsDead())
-        return;
-    _attacker->Set(attacker);
-    const auto current = stateMachine->CurrentStateType();
-    if (current == typeid(RunFromPointState) || current == typeid(AttackPlayerState))
-        return;
-    stateMachine->SetState<RunFromPointState>();
+    Subscribe(typeid(AttackPlayerState), isCanPanic);
 }
 
 }  // namespace zorez::givers

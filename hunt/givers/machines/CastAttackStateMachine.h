@@ -4,32 +4,19 @@
 // (or, when it can panic, when a neighbour of its kind is hurt) unless it is
 // fleeing or attacking.
 #include <memory>
-#include <typeindex>
 
-#include "hunt/givers/GiverStateMachine.h"
-#include "hunt/givers/machines/GiverBehaviourRules.h"
-#include "hunt/health/IDamageAble.h"
+#include "hunt/givers/machines/FleeingGiverStateMachine.h"
 
 namespace zorez::givers {
 
 class GiverState;
 
-class CastAttackStateMachine : public GiverStateMachine {
+class CastAttackStateMachine : public FleeingGiverStateMachine {
 public:
     CastAttackStateMachine(std::shared_ptr<GiverController> controller,
                            std::shared_ptr<GiverState> attackState, bool isCanPanic);
-    ~CastAttackStateMachine() override { Unsubscribe(); }
-
-    void Dispose() override;
 
 private:
-    void OnDamage(health::IDamageAble& damageAble);
-    void OnPanic(const std::shared_ptr<interfaces::IGetPosition>& attacker);
-    void Unsubscribe();
-
-    bool _isCanPanic;
-    std::shared_ptr<AttackerSlot> _attacker = std::make_shared<AttackerSlot>();
-    std::type_index _attackStateType;
     float _attackChance;
 };
 
