@@ -17,6 +17,7 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
@@ -41,6 +42,7 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    production::RegisterStorageComponents();
     RegisterGameComponents();
 }
 
