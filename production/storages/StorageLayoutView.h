@@ -13,28 +13,29 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "production/converters/IStackLayoutView.h"
 #include "production/storages/StorageLayout.h"
 
 namespace zorez::views::storages {
 
-class StorageLayoutView : public engine::ComponentOf<StorageLayoutView> {
+class StorageLayoutView : public engine::ComponentOf<StorageLayoutView>, public production::IStackLayoutView {
 public:
-    int VisibleCount() const { return _visibleCount; }
+    int VisibleCount() const override { return _visibleCount; }
     const StorageLayout& Layout() const { return _layout; }
     void SetLayout(const StorageLayout& layout) { _layout = layout; }
     int PoolCount() const { return static_cast<int>(_pool.size()); }
 
     // World position of the grid place.
-    engine::Vector3 GetPosition(int index) const;
+    engine::Vector3 GetPosition(int index) const override;
     engine::Vector3 GetLastVisiblePosition() const;
     engine::Vector3 GetNextVisiblePosition() const;
 
     // Takes the template when one is given and builds every copy anew.
-    void Initialize(engine::GameObject* itemTemplate);
+    void Initialize(engine::GameObject* itemTemplate) override;
     // Builds the copies, hidden, each at its grid place.
     void Initialize();
     // Shows the first amount copies (clamped to the grid), touching only the difference.
-    void SetAmount(int amount);
+    void SetAmount(int amount) override;
     // Editor preview: every copy back at its place and the test amount shown.
     void ShowTestAmount();
 
