@@ -19,6 +19,7 @@
 #include "hunt/player/PlayerComponents.h"
 #include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
+#include "production/ProductionComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -43,6 +44,7 @@ void RegisterAllComponentTypes() {
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
     production::RegisterStorageComponents();
+    production::RegisterProductionComponents();
     RegisterGameComponents();
 }
 
