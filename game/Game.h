@@ -27,8 +27,11 @@
 #include "framework/singletons/StaticBehaviour.h"
 #include "game/Disposables.h"
 #include "game/GameStaticData.h"
+#include "hunt/givers/GiversGenerationService.h"
+#include "hunt/givers/SpawnPointProvider.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
+#include "upgrades/places/LockedPlacesService.h"
 
 namespace zorez::game {
 
@@ -39,6 +42,8 @@ struct IslandServices {
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
+    lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
+    givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
 };
 
@@ -92,6 +97,8 @@ private:
     std::shared_ptr<views::animations::AnimationsFactory> _animationsFactory;
     // Row 3: the check flags over the save's set, not disposable.
     std::shared_ptr<checks::ChecksService> _checksService;
+    // Row 11: the giver kinds' spawn points, not disposable.
+    std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
     IslandServices _services;
     bool _initialized = false;
 };
