@@ -20,6 +20,7 @@
 #include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
 #include "production/ProductionComponents.h"
+#include "production/SaleComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -45,6 +46,7 @@ void RegisterAllComponentTypes() {
     upgrades::RegisterUpgradesComponents();
     production::RegisterStorageComponents();
     production::RegisterProductionComponents();
+    production::RegisterSaleComponents();
     RegisterGameComponents();
 }
 

@@ -27,6 +27,8 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_lockedPlacesStaticData", lockedPlacesStaticData);
     load("_giversStaticData", giversStaticData);
     load("_playerStaticData", playerStaticData);
+    load("_generationSettings", generationSettings);
+    load("_cashierStaticData", cashierStaticData);
     return named && !loader.HasErrors();
 }
 
