@@ -18,6 +18,7 @@
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
 #include "game/GameComponents.h"
+#include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -41,6 +42,7 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }
 

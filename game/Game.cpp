@@ -27,6 +27,11 @@
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
+#include "core/analytics/AnalyticsService.h"
+#include "guidance/quests/ISetQuestCountService.h"
+#include "guidance/quests/ISetQuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
 
@@ -84,6 +89,7 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->QuestsMenu(), "UIContainer._questsMenu");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -185,8 +191,25 @@ engine::Task<> Game::InitializeServices() {
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
+    _services.cameraService = cameraService.get();
+    // 49
+    auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
+        save.QuestsSaveData(), *data.questsStaticData, *progressionService));
+    _services.questsService = questsService.get();
+    // 50
+    _disposables.Register(
+        std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
+    // 52
+    {
+        std::vector<ISetService*> quests;
+        for (const auto& quest : data.questsStaticData->Quests()) quests.push_back(quest.get());
+        SetServices(quests, _services);
+    }
+    // 53
+    _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
+        *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
     // 57: the island's places and quests join the autosave with their services.
-    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, nullptr));
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -239,6 +262,10 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
+        if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
+            setter->SetService(services.questsService->CountService());
+        if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
     }

@@ -27,6 +27,9 @@
 #include "framework/singletons/StaticBehaviour.h"
 #include "game/Disposables.h"
 #include "game/GameStaticData.h"
+#include "guidance/quests/QuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/CameraService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
 
@@ -40,6 +43,8 @@ struct IslandServices {
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
+    quests::QuestsService* questsService = nullptr;
+    camera::CameraService* cameraService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
@@ -68,6 +73,8 @@ public:
     const GameStaticData& StaticData() const { return _staticData; }
     saves::SaveData* SaveData() const { return _saveData.get(); }
     std::size_t DisposablesCount() const { return _disposables.Count(); }
+    // Row 53: the quest menu, which the island's tutorial starts.
+    quests::QuestsUIMenuController* QuestsUIMenuController() const { return _questsUIMenuController.get(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -92,6 +99,7 @@ private:
     std::shared_ptr<views::animations::AnimationsFactory> _animationsFactory;
     // Row 3: the check flags over the save's set, not disposable.
     std::shared_ptr<checks::ChecksService> _checksService;
+    std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
     IslandServices _services;
     bool _initialized = false;
 };

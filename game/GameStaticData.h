@@ -12,6 +12,7 @@
 #include "core/resources/ResVisualData.h"
 #include "engine/scene/SceneReader.h"
 #include "framework/feedback/AnimationsStaticData.h"
+#include "guidance/quests/QuestsStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
 
 namespace zorez::game {
@@ -24,6 +25,7 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).
