@@ -37,6 +37,11 @@
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/PlayerStopZones.h"
+#include "core/analytics/AnalyticsService.h"
+#include "guidance/quests/ISetQuestCountService.h"
+#include "guidance/quests/ISetQuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
 
@@ -94,6 +99,7 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->QuestsMenu(), "UIContainer._questsMenu");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -232,12 +238,29 @@ engine::Task<> Game::InitializeServices() {
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
+    _services.cameraService = cameraService.get();
     // 25
     auto lockedPlacesService = _disposables.Register(std::make_shared<lockedplaces::LockedPlacesService>(
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
 
+    // 49
+    auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
+        save.QuestsSaveData(), *data.questsStaticData, *progressionService));
+    _services.questsService = questsService.get();
+    // 50
+    _disposables.Register(
+        std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
+    // 52
+    {
+        std::vector<ISetService*> quests;
+        for (const auto& quest : data.questsStaticData->Quests()) quests.push_back(quest.get());
+        SetServices(quests, _services);
+    }
+    // 53
+    _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
+        *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
     // 54
     std::vector<ISetService*> lockedConditions;
     const auto conditions = lockedPlacesService->GetLockedConditions();
@@ -245,8 +268,8 @@ engine::Task<> Game::InitializeServices() {
         if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
     SetServices(lockedConditions, _services);
     // 57
-    _disposables.Register(
-        analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(), *levelsService, nullptr));
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
+                                                             *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -301,8 +324,12 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
         if (auto* setter = dynamic_cast<lockedplaces::ISetLockedPlacesService*>(object))
             setter->SetService(*services.lockedPlacesService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
+            setter->SetService(services.questsService->CountService());
         if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
             setter->SetService(*services.giversGenerationService);
+        if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
     }

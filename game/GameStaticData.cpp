@@ -29,6 +29,7 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_playerStaticData", playerStaticData);
     load("_generationSettings", generationSettings);
     load("_cashierStaticData", cashierStaticData);
+    load("_questsStaticData", questsStaticData);
     return named && !loader.HasErrors();
 }
 
