@@ -32,10 +32,13 @@
 #include "hunt/trees/TreesService.h"
 #include "hunt/player/BagSizeController.h"
 #include "hunt/player/RespawnController.h"
+#include "hunt/spawners/CookieSpawnService.h"
+#include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/LockedPlaceListener.h"
 #include "upgrades/places/PlayerStopZones.h"
 
 namespace zorez::game {
@@ -84,8 +87,15 @@ std::vector<std::string> Game::MissingViews() const {
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
     if (_levelView) {
-        need(_levelView->PlayerView(), "LevelView._playerView");
+        const views::units::PlayerUnitView* player = _levelView->PlayerView();
+        need(player, "LevelView._playerView");
+        if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
+            const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
+            need(cookies, "LevelView._cookieSpawnerPlaceView");
+            if (cookies != nullptr) need(cookies->CookieSpawnerView(), "CookieSpawnerPlaceView._cookieSpawnerView");
+        }
     }
     const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
     need(ui, "LevelView._uiContainer");
@@ -94,6 +104,7 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -238,6 +249,21 @@ engine::Task<> Game::InitializeServices() {
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
 
+    // 46
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CookieSpawner,
+        [this, moveController, giversGenerationService] {
+            auto cookieSpawnService = _disposables.Register(std::make_shared<spawners::CookieSpawnService>(
+                _saveData->CookieSave(), *_staticData.cookieStaticData,
+                *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
+            cookieSpawnService->Initialize();
+        }));
+
+    // 51
+    auto bossesSpawnService = _disposables.Register(std::make_shared<spawners::BossesSpawnService>(
+        *giversGenerationService, save.BossesSaves(), *data.bossesStaticData));
+    _services.bossesSpawnService = bossesSpawnService.get();
+
     // 54
     std::vector<ISetService*> lockedConditions;
     const auto conditions = lockedPlacesService->GetLockedConditions();
@@ -305,6 +331,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
             setter->SetService(*services.giversGenerationService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
+        if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))
+            setter->SetService(*services.bossesSpawnService);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "game/GameStaticData.h"
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
+#include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
@@ -45,6 +46,7 @@ struct IslandServices {
     lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
     givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
+    spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {

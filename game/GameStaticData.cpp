@@ -27,6 +27,8 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_lockedPlacesStaticData", lockedPlacesStaticData);
     load("_giversStaticData", giversStaticData);
     load("_playerStaticData", playerStaticData);
+    load("_cookieStaticData", cookieStaticData);
+    load("_bossesStaticData", bossesStaticData);
     return named && !loader.HasErrors();
 }
 

@@ -14,6 +14,8 @@
 #include "framework/feedback/AnimationsStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
+#include "hunt/spawners/BossesStaticData.h"
+#include "hunt/spawners/CookieStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
 
 namespace zorez::game {
@@ -28,6 +30,8 @@ struct GameStaticData {
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
+    std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
+    std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).
