@@ -32,6 +32,7 @@
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "hunt/camera/CameraService.h"
+#include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
@@ -50,6 +51,7 @@ struct IslandServices {
     const resources::ResVisualData* resVisualData = nullptr;
     quests::QuestsService* questsService = nullptr;
     camera::CameraService* cameraService = nullptr;
+    spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
