@@ -111,6 +111,8 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->InventoryView(), "UIContainer._inventoryView");
         need(ui->QuestsMenu(), "UIContainer._questsMenu");
         need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
+        need(ui->DialogView(), "UIContainer._dialogView");
+        need(ui->TutorialArrow(), "UIContainer._tutorialArrow");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -149,6 +151,10 @@ void Game::OnDestroy() {
 engine::Task<> Game::InitializeServices() {
     auto self = engine::SharedFrom(this);
     engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    // The tutorial's move hint starts hidden; the arrow turns the player's head.
+    views::hud::UIContainer& hud = *_levelView->UIContainer();
+    if (views::hud::TutorialMoveHandView* hand = hud.TutorialHand()) hand->Hide();
+    hud.TutorialArrow()->SetHeadAim(_levelView->PlayerView()->HeadLook());
     co_await PoolGameViews(token);
 
     // From here on, one frame: no further wait.
@@ -291,6 +297,9 @@ engine::Task<> Game::InitializeServices() {
     for (const auto& condition : conditions)
         if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
     SetServices(lockedConditions, _services);
+    // 55
+    _dialogController = _disposables.Register(
+        std::make_shared<dialogue::DialogController>(*ui.DialogView(), *data.helpersVisualLibrary));
     // 57
     _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
                                                              *levelsService, questsService.get()));

@@ -29,6 +29,7 @@
 #include "game/GameStaticData.h"
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
+#include "guidance/dialogue/DialogController.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "hunt/camera/CameraService.h"
@@ -82,6 +83,8 @@ public:
     std::size_t DisposablesCount() const { return _disposables.Count(); }
     // Row 53: the quest menu, which the island's tutorial starts.
     quests::QuestsUIMenuController* QuestsUIMenuController() const { return _questsUIMenuController.get(); }
+    // Row 55: the helper dialogue, which the island's tutorial speaks through.
+    dialogue::DialogController* DialogController() const { return _dialogController.get(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -109,6 +112,7 @@ private:
     // Row 11: the giver kinds' spawn points, not disposable.
     std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
     std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
+    std::shared_ptr<dialogue::DialogController> _dialogController;
     IslandServices _services;
     bool _initialized = false;
 };

@@ -32,6 +32,7 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_questsStaticData", questsStaticData);
     load("_cookieStaticData", cookieStaticData);
     load("_bossesStaticData", bossesStaticData);
+    load("_helpersVisualLibrary", helpersVisualLibrary);
     return named && !loader.HasErrors();
 }
 
