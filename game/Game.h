@@ -30,6 +30,7 @@
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/converters/ConvertersService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -39,6 +40,7 @@ namespace zorez::game {
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
     levels::ProgressionService* progressionService = nullptr;
+    production::ConvertersService* convertersService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;

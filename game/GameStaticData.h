@@ -14,6 +14,7 @@
 #include "framework/feedback/AnimationsStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
+#include "production/converters/ConvertersStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
 
 namespace zorez::game {
@@ -26,6 +27,7 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const production::ConvertersStaticData> convertersStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
 

@@ -114,7 +114,7 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     visit(zone);
     engine().StepSeconds(2.f);
     EXPECT_EQ(bought, 1);
-    EXPECT_TRUE(root->Find("Building")->gameObject()->activeSelf());
+    EXPECT_TRUE(engine().ActiveScene()->FindRoot("Converters")->transform()->Find("Converter1")->gameObject()->activeSelf());
     EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
     EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start + zorez::numbers::BigValue(460));
     EXPECT_TRUE(service.IsUnlocked(PlaceId::Storage1));
