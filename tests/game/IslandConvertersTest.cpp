@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/saves/SaveAssets.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ComponentTypes.h"
+#include "game/Game.h"
+#include "hunt/input/InputController.h"
+#include "production/converters/ConverterPlaceView.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using zorez::places::PlaceId;
+using zorez::resources::ResId;
+
+class IslandConvertersTest : public zorez::testing::EngineTest {
+protected:
+    IslandConvertersTest() {
+        zorez::saves::SaveAssets::SetStore(std::make_shared<engine::MemoryPreferenceStore>());
+        zorez::game::RegisterAllComponentTypes();
+    }
+    ~IslandConvertersTest() override { zorez::saves::SaveAssets::SetStore(nullptr); }
+
+    zorez::game::Game& Boot(int scene) {
+        EXPECT_TRUE(engine().Scenes().LoadScene(scene));
+        engine().StepFrames(3);
+        return *zorez::game::Game::Instance();
+    }
+};
+
+// Every converter of an island's data stands on its place with its machine and has its grade menu.
+TEST_F(IslandConvertersTest, EachIslandPlacesItsConvertersWithTheirMenus) {
+    for (int island : {2, 3, 4}) {
+        SCOPED_TRACE(island);
+        zorez::game::Game& game = Boot(island);
+        ASSERT_TRUE(game.IsInitialized());
+        const auto& converters = *game.StaticData().convertersStaticData;
+        auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+        const auto places = level->LockedPlaceViews();
+        for (ResId id : converters.AllConverterIds()) {
+            SCOPED_TRACE(zorez::resources::ToString(id));
+            PlaceId place{};
+            ASSERT_TRUE(converters.StaticValues().TryGetPlaceIdByResId(id, place));
+            auto* const* view = places.Find(place);
+            ASSERT_NE(view, nullptr);
+            auto* converterPlace = dynamic_cast<zorez::production::ConverterPlaceView*>(*view);
+            ASSERT_NE(converterPlace, nullptr);
+            ASSERT_NE(converterPlace->ConverterView(), nullptr);
+            EXPECT_NE(converterPlace->ConverterView()->InStopZoneView(), nullptr);
+            EXPECT_NE(converterPlace->ConverterView()->OutStopZoneView(), nullptr);
+            EXPECT_NE(converterPlace->ConverterView()->GradeStopZoneView(), nullptr);
+            EXPECT_NE(level->UIContainer()->ConverterGradeUIViews().Find(id), nullptr);
+        }
+    }
+}
+
+// On the tutorial island the player buys the blender, drops the Res_1 of the bag
+// into it, waits in its OUT zone and carries the juice it makes.
+TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProducts) {
+    zorez::game::Game& game = Boot(2);
+    ASSERT_TRUE(game.IsInitialized());
+    auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+    auto& player = *level->PlayerView();
+    auto& input = *zorez::input::InputController::Shared();
+    auto& converters = *game.Services().convertersService;
+    auto& bag = *game.Services().playerBag;
+    const engine::Vector3 away = player.Position();
+    // The player stands still on the spot: the joystick is pressed and let go without a push.
+    auto visit = [&](engine::Vector3 to) {
+        input.OnMovePointerDown();
+        player.SetPosition(to);
+        engine().StepSeconds(0.15f);
+        input.OnMovePointerUp();
+        engine().StepSeconds(0.5f);
+    };
+    auto* place = dynamic_cast<zorez::production::ConverterPlaceView*>(
+        *level->LockedPlaceViews().Find(PlaceId::Converter1));
+    ASSERT_NE(place, nullptr);
+    zorez::production::ConverterController* blender = nullptr;
+    EXPECT_FALSE(converters.TryGetConverter(ResId::Converted_1, blender));
+
+    game.Services().currencyService->Add(zorez::currencies::CurrencyId::Soft, 500);
+    visit(place->transform()->Find("Pay/StopZone")->position());
+    engine().StepSeconds(3.f);
+    ASSERT_TRUE(converters.TryGetConverter(ResId::Converted_1, blender));
+    EXPECT_EQ(blender->InputResId(), ResId::Res_1);
+    zorez::production::ConverterView& machine = *place->ConverterView();
+    EXPECT_TRUE(machine.gameObject()->activeInHierarchy());
+
+    visit(away);
+    bag.Put(ResId::Res_1, 4);
+    visit(machine.InStopZoneView()->Position());
+    EXPECT_EQ(bag.Count(ResId::Res_1), 0);
+    EXPECT_EQ(blender->InCount(), 4);
+    EXPECT_TRUE(blender->IsConverted());
+
+    visit(machine.OutStopZoneView()->Position());
+    engine().StepSeconds(30.f);
+    EXPECT_EQ(bag.Count(ResId::Converted_1), 4);
+    EXPECT_EQ(blender->InCount(), 0);
+    EXPECT_EQ(blender->OutCount(), 0);
+    EXPECT_FALSE(blender->IsConverted());
+    EXPECT_EQ(game.SaveData()->Converters().GetConverterSave(ResId::Converted_1)->CountOut, 0);
+}
+
+}  // namespace
