@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
-#include "hunt/input/InputController.h"
 #include "production/converters/ConverterPlaceView.h"
+#include "tests/game/IslandVisit.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -65,18 +65,10 @@ TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProd
     ASSERT_TRUE(game.IsInitialized());
     auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
     auto& player = *level->PlayerView();
-    auto& input = *zorez::input::InputController::Shared();
     auto& converters = *game.Services().convertersService;
     auto& bag = *game.Services().playerBag;
     const engine::Vector3 away = player.Position();
-    // The player stands still on the spot: the joystick is pressed and let go without a push.
-    auto visit = [&](engine::Vector3 to) {
-        input.OnMovePointerDown();
-        player.SetPosition(to);
-        engine().StepSeconds(0.15f);
-        input.OnMovePointerUp();
-        engine().StepSeconds(0.5f);
-    };
+    auto visit = [&](engine::Vector3 to) { zorez::testing::VisitSpot(engine(), player, to, 0.5f); };
     auto* place = dynamic_cast<zorez::production::ConverterPlaceView*>(
         *level->LockedPlaceViews().Find(PlaceId::Converter1));
     ASSERT_NE(place, nullptr);

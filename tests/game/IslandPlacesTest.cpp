@@ -10,6 +10,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "hunt/input/InputController.h"
+#include "tests/game/IslandVisit.h"
 #include "tests/upgrades/places/PlacesFixture.h"
 
 namespace {
@@ -85,7 +86,6 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     auto& service = *game->Services().lockedPlacesService;
     auto& currencyService = *game->Services().currencyService;
     auto& player = *level->PlayerView();
-    auto& input = *zorez::input::InputController::Shared();
     int bought = 0;
     service.EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
 
@@ -94,14 +94,7 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     engine::Transform* root = place.transform();
     const engine::Vector3 zone = root->Find("Pay/StopZone")->position();
     const engine::Vector3 away = player.Position();
-    // The player stands still on the spot: the joystick is pressed and let go without a push.
-    auto visit = [&](engine::Vector3 to) {
-        input.OnMovePointerDown();
-        player.SetPosition(to);
-        engine().StepSeconds(0.15f);
-        input.OnMovePointerUp();
-        engine().StepSeconds(2.f);
-    };
+    auto visit = [&](engine::Vector3 to) { zorez::testing::VisitSpot(engine(), player, to, 2.f); };
     const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
 
     const auto start = currencyService.Count(zorez::currencies::CurrencyId::Soft);

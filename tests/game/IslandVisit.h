@@ -1,0 +1,21 @@
+#pragma once
+// A visit of the player on a booted island: the joystick is pressed, the
+// player stands on the spot, and the joystick is let go there without a push;
+// then the island runs on for `settle` seconds.
+#include "engine/runtime/Engine.h"
+#include "hunt/input/InputController.h"
+#include "hunt/views/units/PlayerUnitView.h"
+
+namespace zorez::testing {
+
+inline void VisitSpot(engine::Engine& engine, views::units::PlayerUnitView& player, engine::Vector3 spot,
+                      float settle) {
+    input::InputController& joystick = *input::InputController::Shared();
+    joystick.OnMovePointerDown();
+    player.SetPosition(spot);
+    engine.StepSeconds(0.15f);
+    joystick.OnMovePointerUp();
+    engine.StepSeconds(settle);
+}
+
+}  // namespace zorez::testing
