@@ -1,5 +1,6 @@
 #pragma once
-// A carried tray that items are put on one by one (clients and storage workers).
+// A carried tray: storages and converters put items on it one by one and
+// storage workers unload from it. Slot positions are local to Transform().
 #include "engine/core/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -11,17 +12,18 @@ public:
     virtual ~IClientResCountView() = default;
 
     virtual engine::Transform* Transform() const = 0;
-    // The slot of the index, local to Transform(); the last slot past the end.
+    // The slot of the index; items past the last slot stand on the last one.
     virtual engine::Vector3 GetViewPosition(int index) const = 0;
-    // The world position of the last item shown, or of Transform() when none is.
+    // World position of the last item shown, or of the tray when none is.
     virtual engine::Vector3 GetLastPosition() const = 0;
-    // Shows one more item, a copy of the template.
-    virtual void Show(engine::GameObject* itemTemplate) = 0;
+    // Adds one item made from the template.
+    virtual void Show(engine::GameObject* resourceTemplate) = 0;
     // The carrying pose on and the tray shown.
     virtual void OnGetOrder() = 0;
+    // Every item and the tray hidden.
     virtual void Hide() = 0;
     virtual void HideLast() = 0;
-    // The slot the next item goes to, local to Transform().
+    // The slot the next item goes to.
     virtual engine::Vector3 GetNextPosition() const = 0;
 };
 
