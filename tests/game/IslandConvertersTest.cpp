@@ -9,7 +9,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "production/converters/ConverterPlaceView.h"
-#include "tests/game/IslandVisit.h"
+#include "tests/game/IslandRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
 
     zorez::game::Game& Boot(int scene) {
         EXPECT_TRUE(engine().Scenes().LoadScene(scene));
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
         return *zorez::game::Game::Instance();
     }
 };
@@ -59,7 +59,7 @@ TEST_F(IslandConvertersTest, EachIslandPlacesItsConvertersWithTheirMenus) {
 }
 
 // On the tutorial island the player buys the blender, drops the Res_1 of the bag
-// into it, waits in its OUT zone and carries the juice it makes.
+// into it, sees the juice pile up, then waits in its OUT zone and carries it.
 TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProducts) {
     zorez::game::Game& game = Boot(2);
     ASSERT_TRUE(game.IsInitialized());
@@ -89,6 +89,11 @@ TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProd
     EXPECT_EQ(bag.Count(ResId::Res_1), 0);
     EXPECT_EQ(blender->InCount(), 4);
     EXPECT_TRUE(blender->IsConverted());
+    // Each product takes 5 s and its flight onto the stack.
+    engine().StepSeconds(12.f);
+    EXPECT_EQ(blender->OutCount(), 2);
+    ASSERT_NE(machine.LayoutView(), nullptr);
+    EXPECT_EQ(machine.LayoutView()->VisibleCount(), 2);
 
     visit(machine.OutStopZoneView()->Position());
     engine().StepSeconds(30.f);

@@ -10,7 +10,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "hunt/input/InputController.h"
-#include "tests/game/IslandVisit.h"
+#include "tests/game/IslandRun.h"
 #include "tests/upgrades/places/PlacesFixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
     for (int island : {2, 3, 4}) {
         SCOPED_TRACE(island);
         ASSERT_TRUE(engine().Scenes().LoadScene(island));
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
         engine::Scene* scene = engine().ActiveScene();
         auto* level = scene->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
         ASSERT_NE(level, nullptr);
@@ -79,7 +79,7 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
 TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     zorez::game::RegisterAllComponentTypes();
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
+    engine().StepFrames(zorez::testing::kIslandStartFrames);
     auto* game = zorez::game::Game::Instance();
     ASSERT_TRUE(game->IsInitialized());
     auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
