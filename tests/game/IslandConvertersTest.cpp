@@ -9,6 +9,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "production/converters/ConverterPlaceView.h"
+#include "upgrades/features/ConverterPriceLevelCondition.h"
 #include "tests/game/IslandRun.h"
 #include "tests/support/EngineFixture.h"
 
@@ -74,11 +75,17 @@ TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProd
     ASSERT_NE(place, nullptr);
     zorez::production::ConverterController* blender = nullptr;
     EXPECT_FALSE(converters.TryGetConverter(ResId::Converted_1, blender));
+    // A condition handed the island's services waits for the blender to be built.
+    zorez::conditions::ConverterPriceLevelCondition built(ResId::Converted_1, 0);
+    zorez::game::Game::SetServices({&built}, game.Services());
+    EXPECT_FALSE(built.IsDone());
 
     game.Services().currencyService->Add(zorez::currencies::CurrencyId::Soft, 500);
     visit(place->transform()->Find("Pay/StopZone")->position());
     engine().StepSeconds(3.f);
     ASSERT_TRUE(converters.TryGetConverter(ResId::Converted_1, blender));
+    EXPECT_TRUE(built.IsDone());
+    built.Dispose();
     EXPECT_EQ(blender->InputResId(), ResId::Res_1);
     zorez::production::ConverterView& machine = *place->ConverterView();
     EXPECT_TRUE(machine.gameObject()->activeInHierarchy());
