@@ -34,6 +34,7 @@
 #include "hunt/player/RespawnController.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "production/storages/ISetStorageService.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/PlayerStopZones.h"
@@ -51,6 +52,18 @@ std::vector<std::shared_ptr<T>> LiveViews(const std::vector<engine::Ref<T>>& vie
     for (const auto& view : views)
         if (auto shared = view.lock()) live.push_back(std::move(shared));
     return live;
+}
+
+// The island's storage places by the resource of their shelf, in the places' order.
+production::StorageService::Views StorageViews(const views::level::LevelView& level,
+                                               const production::StorageStaticData& data) {
+    production::StorageService::Views views;
+    for (const auto& [place, view] : level.LockedPlaceViews()) {
+        resources::ResId id{};
+        auto* storage = dynamic_cast<views::storages::StoragePlaceView*>(view);
+        if (storage != nullptr && data.TryGetResIdByPlaceId(place, id)) views.Set(id, storage);
+    }
+    return views;
 }
 
 }  // namespace
@@ -237,6 +250,14 @@ engine::Task<> Game::InitializeServices() {
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
+    // 26
+    auto storageViews = StorageViews(level, *data.storageData);
+    for (auto& entry : storageViews)
+        if (auto* shelf = entry.second->StorageView()) shelf->SetAnimationsStaticData(data.animationsStaticData);
+    auto storageService = _disposables.Register(std::make_shared<production::StorageService>(
+        save.StorageSaveData(), *data.storageData, moveController, *bagSizeController, std::move(storageViews),
+        *lockedPlacesService, *data.resVisualData));
+    _services.storageService = storageService.get();
 
     // 54
     std::vector<ISetService*> lockedConditions;
@@ -268,6 +289,13 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, kCurrencyPoolSize, 0, false);
     }
 
+    // 3: the storages' stacks, within the frame of the next phase
+    for (const auto& [id, place] : StorageViews(*_levelView, *data.storageData)) {
+        views::storages::StorageView* shelf = place->StorageView();
+        if (views::storages::StorageLayoutView* layout = shelf ? shelf->LayoutView() : nullptr)
+            layout->Initialize(data.resVisualData->GetResourceTemplate(id));
+    }
+
     // 5
     const resources::ResVisualData& visuals = *data.resVisualData;
     for (resources::ResId id : visuals.ResAnimationIds()) {
@@ -293,6 +321,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
     // the player's bag, locked places, quests, quest counters, cashiers, giver generation, camera,
     // miners, storage workers, resource visual data, bosses. Each joins at its place with its service.
     for (ISetService* object : objects) {
+        if (auto* setter = dynamic_cast<production::ISetStorageService*>(object))
+            setter->SetService(*services.storageService);
         if (auto* setter = dynamic_cast<levels::ISetProgressionService*>(object))
             setter->SetService(*services.progressionService);
         if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))

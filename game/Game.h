@@ -30,6 +30,7 @@
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/storages/StorageService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -38,6 +39,7 @@ namespace zorez::game {
 // What the hand-over gives the objects that ask for it (SetServices), in the
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
+    production::StorageService* storageService = nullptr;
     levels::ProgressionService* progressionService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;

@@ -12,6 +12,7 @@
 #include "core/resources/ResVisualData.h"
 #include "engine/scene/SceneReader.h"
 #include "framework/feedback/AnimationsStaticData.h"
+#include "production/storages/StorageStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
@@ -26,6 +27,7 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const production::StorageStaticData> storageData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
 
