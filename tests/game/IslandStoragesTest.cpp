@@ -70,6 +70,9 @@ TEST_F(IslandStoragesTest, ThePlayerUnloadsJuiceOntoTheBoughtShelf) {
     EXPECT_EQ(engine().ActiveScene()->FindRoot("Storages")->transform()->Find("Storage1/Counter/Text")
                   ->gameObject()->GetComponent<engine::Text>()->text(),
               "6");
+    const auto* bag = player.transform()->Find("Model/Bag/Swell");
+    ASSERT_NE(bag, nullptr);
+    EXPECT_NEAR(bag->localScale().x, 1.4f, 1e-4f) << "the bag on the back shrinks to 2 of 10";
 }
 
 }  // namespace
