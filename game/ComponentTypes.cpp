@@ -19,6 +19,9 @@
 #include "hunt/player/PlayerComponents.h"
 #include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
+#include "production/ProductionComponents.h"
+#include "production/SaleComponents.h"
+#include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -43,6 +46,9 @@ void RegisterAllComponentTypes() {
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
     production::RegisterStorageComponents();
+    production::RegisterProductionComponents();
+    production::RegisterSaleComponents();
+    guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }
 
