@@ -37,6 +37,7 @@
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "production/storages/ISetStorageService.h"
+#include "production/storageworkers/StorageWorkerView.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/LockedPlaceListener.h"
@@ -355,6 +356,13 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, visuals.AnimMaxCount(), visuals.AnimMaxCount(), true);
     }
     co_await engine::Yield(token);
+
+    // 7
+    const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
+    if (auto* server = servers.WorkerView()->GetComponent<production::StorageWorkerView>()) {
+        const auto& counts = servers.WorkersCountByLevel();
+        pool::PoolManager::FillPool(server, counts.GetData(counts.LastLevel()), 0, false);
+    }
 
     // 9
     const resources::PickUpsStaticData& pickUps = *data.pickUpsStaticData;
