@@ -35,6 +35,7 @@
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "production/converters/ConvertersService.h"
+#include "production/storages/StorageService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -43,6 +44,7 @@ namespace zorez::game {
 // What the hand-over gives the objects that ask for it (SetServices), in the
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
+    production::StorageService* storageService = nullptr;
     levels::ProgressionService* progressionService = nullptr;
     production::ConvertersService* convertersService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
