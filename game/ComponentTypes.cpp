@@ -17,7 +17,9 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
+#include "production/ProductionComponents.h"
 #include "production/SaleComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
@@ -42,6 +44,8 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    production::RegisterStorageComponents();
+    production::RegisterProductionComponents();
     production::RegisterSaleComponents();
     RegisterGameComponents();
 }
