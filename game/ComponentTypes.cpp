@@ -21,6 +21,7 @@
 #include "game/GameComponents.h"
 #include "production/ProductionComponents.h"
 #include "production/SaleComponents.h"
+#include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -47,6 +48,7 @@ void RegisterAllComponentTypes() {
     production::RegisterStorageComponents();
     production::RegisterProductionComponents();
     production::RegisterSaleComponents();
+    guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }
 

@@ -2,8 +2,6 @@
 
 namespace zorez::production {
 
-ClientData::ClientData(std::vector<resources::ResCount> order) : _order(std::move(order)), _state(_order) {}
-
 bool ClientData::IsOrderStarted() const {
     if (_state.size() != _order.size()) return true;
     for (std::size_t i = 0; i < _state.size(); ++i)

@@ -4,20 +4,24 @@
 
 namespace zorez::production {
 
-bool ClientDataController::IsFinished(resources::ResId resId, resources::ResCount** line) const {
-    resources::ResCount* found = nullptr;
-    for (resources::ResCount& entry : _clientData->State())
+bool ClientDataController::IsFinished(resources::ResId resId, resources::ResCount*& line) const {
+    line = nullptr;
+    for (auto& entry : _clientData->State())
         if (entry.Id() == resId) {
-            found = &entry;
+            line = &entry;
             break;
         }
-    if (line != nullptr) *line = found;
-    return found == nullptr || found->Count() == 0;
+    return line == nullptr || line->Count() == 0;
+}
+
+bool ClientDataController::IsFinished(resources::ResId resId) const {
+    resources::ResCount* line = nullptr;
+    return IsFinished(resId, line);
 }
 
 int ClientDataController::RemoveFromOrder(int count, resources::ResId resId) {
     resources::ResCount* line = nullptr;
-    if (IsFinished(resId, &line)) return 0;
+    if (IsFinished(resId, line)) return 0;
     const int taken = std::min(line->Count(), count);
     line->Remove(taken);
     if (EventOrderChanged.HasListeners()) EventOrderChanged.Invoke(*this);

@@ -1,5 +1,5 @@
 #pragma once
-// What the shelves and desks read and change of a client's order.
+// Hands items over against a client's order, line by line.
 #include <memory>
 
 #include "core/resources/ResId.h"
@@ -13,23 +13,21 @@ public:
     engine::Event<ClientDataController&> EventOrderFinished;
     engine::Event<ClientDataController&> EventOrderChanged;
 
-    explicit ClientDataController(std::shared_ptr<production::ClientData> clientData)
-        : _clientData(std::move(clientData)) {}
-    ClientDataController(const ClientDataController&) = delete;
-    ClientDataController& operator=(const ClientDataController&) = delete;
+    explicit ClientDataController(std::shared_ptr<ClientData> clientData) : _clientData(std::move(clientData)) {}
 
-    production::ClientData& ClientData() const { return *_clientData; }
-    const std::shared_ptr<production::ClientData>& ClientDataPtr() const { return _clientData; }
+    ClientData& Data() const { return *_clientData; }
+    const std::shared_ptr<ClientData>& DataPtr() const { return _clientData; }
     const std::vector<resources::ResCount>& Order() const { return _clientData->Order(); }
 
-    // True when the order has no line of the id or nothing left to take of it;
-    // `line` is the first line of the id, or none.
-    bool IsFinished(resources::ResId resId, resources::ResCount** line = nullptr) const;
-    // Hands over at most `count` of the id; the number taken.
+    // True when the order has no line for the id or nothing is left to take;
+    // line is the first line of the id, or none.
+    bool IsFinished(resources::ResId resId, resources::ResCount*& line) const;
+    bool IsFinished(resources::ResId resId) const;
+    // Takes up to count items for the line of the id; gives how many were taken.
     int RemoveFromOrder(int count, resources::ResId resId);
 
 private:
-    std::shared_ptr<production::ClientData> _clientData;
+    std::shared_ptr<ClientData> _clientData;
 };
 
 }  // namespace zorez::production

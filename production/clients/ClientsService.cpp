@@ -77,7 +77,7 @@ void ClientsService::AddClient(resources::ResId id) {
 
 void ClientsService::OnLifeCircleCompleted(ClientController& client) {
     auto& clients = _gameDataState->Clients();
-    const auto data = std::find(clients.begin(), clients.end(), client.ClientDataController().ClientDataPtr());
+    const auto data = std::find(clients.begin(), clients.end(), client.ClientDataController().DataPtr());
     if (data != clients.end()) clients.erase(data);
     client.EventClientLifeCycleCompleted.Remove(this, &ClientsService::OnLifeCircleCompleted);
     // Keeps the client alive until its Dispose below.

@@ -104,7 +104,7 @@ bool StorageClientsController::IsFirstInLine(const IClient& client) const {
 }
 
 bool StorageClientsController::IsOrderStarted(const IClient& client) const {
-    return client.ClientDataController().ClientData().IsOrderStarted();
+    return client.ClientDataController().Data().IsOrderStarted();
 }
 
 void StorageClientsController::ProcessClient(IClient& client) {

@@ -48,7 +48,7 @@ TEST_F(ClientControllerTest, OneItemReceivedAndTheClientNeverLeaves) {
     const auto client = Spawn({ResCount(ResId::Converted_1, 2)}, view);
     engine().StepSeconds(100.f);
     EXPECT_EQ(view->angry, 0);
-    EXPECT_EQ(client->ClientDataController().ClientData().State()[0].Count(), 1);
+    EXPECT_EQ(client->ClientDataController().Data().State()[0].Count(), 1);
     EXPECT_TRUE(std::all_of(view->sadness.begin(), view->sadness.end(), [](float s) { return s == 0.f; }))
         << "patience stays at 0 once anything was handed over";
     EXPECT_TRUE(completed.empty());

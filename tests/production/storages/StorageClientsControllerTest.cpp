@@ -133,7 +133,7 @@ TEST_F(StorageLineTest, AClientThatGivesUpLeavesTheLineAndThoseBehindStepForward
     engine().StepSeconds(0.5f);
     EXPECT_EQ(second->view.Position(), (Vector3{0.f, 0.f, 1.f}));
     EXPECT_TRUE(storage->IsFirstInLine(*second));
-    EXPECT_FALSE(first->ClientDataController().ClientData().IsOrderStarted());
+    EXPECT_FALSE(first->ClientDataController().Data().IsOrderStarted());
     storage->Dispose();
     EXPECT_FALSE(storage->IsFirstInLine(*second)) << "disposing empties the line";
 }

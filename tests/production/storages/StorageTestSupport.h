@@ -69,7 +69,7 @@ public:
 
     int StillWants(resources::ResId id) const {
         resources::ResCount* line = nullptr;
-        order.IsFinished(id, &line);
+        order.IsFinished(id, line);
         return line ? line->Count() : 0;
     }
 
