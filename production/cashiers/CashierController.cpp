@@ -31,40 +31,40 @@ engine::Vector3 CashierController::LastPositionInLine() const {
     return _view->Position() + _view->Direction() * (ServeDistance * static_cast<float>(OrdersCount()));
 }
 
-void CashierController::AddOrder(std::shared_ptr<IClient> client) {
+void CashierController::AddOrder(std::shared_ptr<ILineClient> client) {
     _orders.push_back(std::move(client));
     SortOrdersByDistance();
 }
 
-bool CashierController::IsThisOrderTurn(const IClient& client) const {
+bool CashierController::IsThisOrderTurn(const ILineClient& client) const {
     return !_orders.empty() && _orders.front().get() == &client;
 }
 
-int CashierController::GetOrderIndex(const IClient& client) const {
+int CashierController::GetOrderIndex(const ILineClient& client) const {
     for (std::size_t i = 0; i < _orders.size(); ++i)
         if (_orders[i].get() == &client) return static_cast<int>(i);
     return -1;
 }
 
-engine::Vector3 CashierController::PositionByOrder(const IClient& client) const {
+engine::Vector3 CashierController::PositionByOrder(const ILineClient& client) const {
     return _view->Position() + _view->Direction() * (ServeDistance * static_cast<float>(GetOrderIndex(client)));
 }
 
-void CashierController::RemoveOrder(const IClient& client) {
+void CashierController::RemoveOrder(const ILineClient& client) {
     const auto found = std::find_if(_orders.begin(), _orders.end(),
-                                    [&client](const std::shared_ptr<IClient>& entry) { return entry.get() == &client; });
+                                    [&client](const std::shared_ptr<ILineClient>& entry) { return entry.get() == &client; });
     if (found != _orders.end()) _orders.erase(found);
 }
 
 void CashierController::SortOrdersByDistance() {
     const engine::Vector3 desk = _view->Position();
-    std::sort(_orders.begin(), _orders.end(), [desk](const std::shared_ptr<IClient>& a, const std::shared_ptr<IClient>& b) {
+    std::sort(_orders.begin(), _orders.end(), [desk](const std::shared_ptr<ILineClient>& a, const std::shared_ptr<ILineClient>& b) {
         return engine::Vector3::SqrDistance(desk, a->View().Position()) <
                engine::Vector3::SqrDistance(desk, b->View().Position());
     });
 }
 
-engine::Task<> CashierController::ProcessOrder(std::shared_ptr<IClient> client) {
+engine::Task<> CashierController::ProcessOrder(std::shared_ptr<ILineClient> client) {
     auto self = shared_from_this();
     if (EventOrderStarted.HasListeners()) EventOrderStarted.Invoke(*client);
     _view->OnSellStart();

@@ -12,7 +12,7 @@
 #include "production/cashiers/ICashierView.h"
 #include "production/cashiers/IConverterPrices.h"
 #include "production/cashiers/MoneyStorageController.h"
-#include "production/clients/IClient.h"
+#include "production/clients/ILineClient.h"
 
 namespace zorez::production {
 
@@ -22,8 +22,8 @@ public:
     // Height above the client point from which a sale's money flies.
     static constexpr float kMoneyHeight = 0.7f;
 
-    engine::Event<IClient&> EventOrderStarted;
-    engine::Event<IClient&> EventOrderCompleted;
+    engine::Event<ILineClient&> EventOrderStarted;
+    engine::Event<ILineClient&> EventOrderCompleted;
     engine::Event<const resources::ResCount&> EventSell;
 
     // Sets the pile's visible stack from the average price and shows the desk.
@@ -40,13 +40,13 @@ public:
     engine::Vector3 LastPositionInLine() const;
     float ServeDuration() const { return _serveDuration; }
 
-    void AddOrder(std::shared_ptr<IClient> client);
-    bool IsThisOrderTurn(const IClient& client) const;
-    int GetOrderIndex(const IClient& client) const;
-    engine::Vector3 PositionByOrder(const IClient& client) const;
-    void RemoveOrder(const IClient& client);
+    void AddOrder(std::shared_ptr<ILineClient> client);
+    bool IsThisOrderTurn(const ILineClient& client) const;
+    int GetOrderIndex(const ILineClient& client) const;
+    engine::Vector3 PositionByOrder(const ILineClient& client) const;
+    void RemoveOrder(const ILineClient& client);
     // Serves the client for the serve time and pays its order; cancelled when the desk is disposed.
-    engine::Task<> ProcessOrder(std::shared_ptr<IClient> client);
+    engine::Task<> ProcessOrder(std::shared_ptr<ILineClient> client);
 
     // The price of one unit: the converter's price × profit, then × storage profit, each truncated.
     numbers::BigValue GetPrice(resources::ResId resId) const;
@@ -66,7 +66,7 @@ private:
 
     ICashierView* _view;
     std::shared_ptr<MoneyStorageController> _moneyStorage;
-    std::vector<std::shared_ptr<IClient>> _orders;
+    std::vector<std::shared_ptr<ILineClient>> _orders;
     float _serveDuration;
     IConverterPrices* _convertersService;
     float _profitLevelMultiplier = 1.f;

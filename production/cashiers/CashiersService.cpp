@@ -88,11 +88,11 @@ bool CashiersService::TryGetBestCashier(std::shared_ptr<CashierController>& cash
     return true;
 }
 
-engine::Vector3 CashiersService::PositionInPlayerWaitLine(std::shared_ptr<IClient> client) {
-    const IClient* key = client.get();
+engine::Vector3 CashiersService::PositionInPlayerWaitLine(std::shared_ptr<ILineClient> client) {
+    const ILineClient* key = client.get();
     _orders.push_back(std::move(client));
     const auto first = std::find_if(_orders.begin(), _orders.end(),
-                                    [key](const std::shared_ptr<IClient>& entry) { return entry.get() == key; });
+                                    [key](const std::shared_ptr<ILineClient>& entry) { return entry.get() == key; });
     const float index = static_cast<float>(first - _orders.begin());
     const ICashierView& desk = PlayerCashierView();
     return desk.Position() + desk.Direction() * (kWaitLineDistance * (index + 1.f));

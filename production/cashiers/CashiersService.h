@@ -60,7 +60,7 @@ public:
     // The desk with the shortest line, hired cashiers first on a tie; none when no desk is in use.
     bool TryGetBestCashier(std::shared_ptr<CashierController>& cashier) const;
     // Enters the client into the player's waiting line and gives its place there.
-    engine::Vector3 PositionInPlayerWaitLine(std::shared_ptr<IClient> client);
+    engine::Vector3 PositionInPlayerWaitLine(std::shared_ptr<ILineClient> client);
     // The cashiers' grade place's camera for 2 s of real time.
     engine::Task<> ShowCashiersGradePlace(engine::CancellationToken token);
     void Dispose();
@@ -96,7 +96,7 @@ private:
     std::shared_ptr<CashierController> _playerCashierController;
     std::shared_ptr<MoneyStorageController> _moneyStorage;
     float _serveClientDuration = 0.f;
-    std::vector<std::shared_ptr<IClient>> _orders;
+    std::vector<std::shared_ptr<ILineClient>> _orders;
     bool _disposed = false;
 };
 

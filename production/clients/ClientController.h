@@ -12,12 +12,12 @@
 #include "hunt/player/PlayerMoveController.h"
 #include "production/cashiers/CashiersService.h"
 #include "production/clients/ClientDataController.h"
-#include "production/clients/IClient.h"
+#include "production/clients/ILineClient.h"
 #include "production/storages/StorageService.h"
 
 namespace zorez::production {
 
-class ClientController : public IClient, public std::enable_shared_from_this<ClientController> {
+class ClientController : public ILineClient, public std::enable_shared_from_this<ClientController> {
 public:
     static constexpr float kPatienceTick = 0.1f;
     static constexpr float kLineStepTime = 0.5f;

@@ -24,7 +24,7 @@
 #include "production/cashiers/CashiersService.h"
 #include "production/cashiers/ICashiersPlacesView.h"
 #include "production/cashiers/IConverterPrices.h"
-#include "production/clients/IClient.h"
+#include "production/clients/ILineClient.h"
 #include "production/clients/TestClientView.h"
 #include "tests/support/EngineFixture.h"
 #include "upgrades/places/ILockedPlaceView.h"
@@ -189,7 +189,7 @@ public:
     std::shared_ptr<resources::ResReceiver> receiver;
 };
 
-class TestClient : public IClient {
+class TestClient : public ILineClient {
 public:
     TestClient(engine::Vector3 position, std::vector<resources::ResCount> order)
         : view(position, engine::Vector3::Forward()),

@@ -1,13 +1,13 @@
 #pragma once
-// A client as the lines of shelves and desks hold it: its view and its order.
+// A client as the lines of storages and desks see it: its view and its order.
 #include "production/clients/ClientDataController.h"
 #include "production/clients/IClientView.h"
 
 namespace zorez::production {
 
-class IClient {
+class ILineClient {
 public:
-    virtual ~IClient() = default;
+    virtual ~ILineClient() = default;
     virtual IClientView& View() const = 0;
     virtual production::ClientDataController& ClientDataController() const = 0;
 };
