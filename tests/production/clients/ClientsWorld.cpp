@@ -44,7 +44,7 @@ void ClientsWorld::Shelf(resources::ResId id, float x, int stock) {
 void ClientsWorld::OpenShop() {
     storages = std::make_unique<StorageService>(storageSave, storageData, player, bagController, shelfViews, *service,
                                                 visuals);
-    cashiers = CashiersService::Create(cashierSave, cashierData, currencyService, prices, places, player,
+    cashiers = CashiersService::Create(*cashierSave, cashierData, currencyService, prices, places, player,
                                        bagController, nullptr);
 }
 
