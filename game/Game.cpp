@@ -22,11 +22,21 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/scenes/GatesManager.h"
 #include "hunt/camera/CameraService.h"
+#include "hunt/givers/ISetGiversGenerationService.h"
+#include "hunt/input/InputController.h"
+#include "hunt/player/Damager.h"
+#include "hunt/player/PlayerGradeUIController.h"
+#include "hunt/player/PlayerGradesController.h"
+#include "hunt/player/PlayerMoveController.h"
+#include "hunt/stopitems/PlayerStopItemsService.h"
+#include "hunt/trees/TreesService.h"
 #include "hunt/player/BagSizeController.h"
 #include "hunt/player/RespawnController.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
+#include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/PlayerStopZones.h"
 #include "core/analytics/AnalyticsService.h"
 #include "guidance/quests/ISetQuestCountService.h"
 #include "guidance/quests/ISetQuestsService.h"
@@ -167,17 +177,38 @@ engine::Task<> Game::InitializeServices() {
     // 10
     auto sawPointsService =
         _disposables.Register(std::make_shared<trees::SawPointsService>(LiveViews(level.SawPoints())));
+    // 11
+    _spawnPointProvider = std::make_shared<givers::SpawnPointProvider>(level.GiversSpawnPoints());
     // 12
     auto playerBag = _disposables.Register(std::make_shared<resources::ResReceiver>(save.PlayerSave().Bag()));
     _services.playerBag = playerBag.get();
     _services.resVisualData = data.resVisualData.get();
     // 13
     views::units::PlayerUnitView& playerView = *level.PlayerView();
+    auto playerViewPtr = engine::SharedFrom(&playerView);
     auto respawnController = _disposables.Register(std::make_shared<player::RespawnController>(
-        playerView.HealthView(), engine::SharedFrom(&playerView), *playerBag, *sawPointsService, playerView.Position()));
+        playerView.HealthView(), playerViewPtr, *playerBag, *sawPointsService, playerView.Position()));
+    // 14
+    auto giversGenerationService = _disposables.Register(std::make_shared<givers::GiversGenerationService>(
+        *data.giversStaticData, *pickUpFactory, *_spawnPointProvider, *currencyService, *data.resVisualData,
+        *data.currencyStaticData, *respawnController));
+    _services.giversGenerationService = giversGenerationService.get();
+    // 15
+    auto treesService = _disposables.Register(std::make_shared<trees::TreesService>(
+        LiveViews(level.Trees()),
+        [givers = std::weak_ptr<givers::GiversGenerationService>(giversGenerationService)](
+            givers::GiverId id, engine::Vector3 position) {
+            if (auto generation = givers.lock()) generation->CreateNewGiver(id, position);
+        }));
     // 16
     auto bagSizeController =
         _disposables.Register(std::make_shared<player::BagSizeController>(*playerBag, playerView.BagView()));
+    // 17
+    auto damager = std::make_shared<player::Damager>(data.playerStaticData->WeaponSettings(), *bagSizeController,
+                                                     playerViewPtr, *giversGenerationService, *sawPointsService,
+                                                     *treesService);
+    damager->Activate();
+    _disposables.Register(damager);
     // 18
     auto takePickUpController = _disposables.Register(resources::TakePickUpController::Create(
         *bagSizeController, *currencyService, *pickUpFactory,
@@ -185,13 +216,34 @@ engine::Task<> Game::InitializeServices() {
             return view ? view->Position() : engine::Vector3::Zero();
         },
         kPickUpUpdateTime));
+    // 19
+    auto moveController = _disposables.Register(
+        player::PlayerMoveController::Create(playerViewPtr, input::InputController::Shared(), damager));
+    // 20
+    auto playerGradesController = _disposables.Register(std::make_shared<player::PlayerGradesController>(
+        save.PlayerSave(), data.playerStaticData, *currencyService, *playerBag, *moveController,
+        *takePickUpController, *damager, *respawnController, CurrencyId::PlayerEnergyPoints));
+    // 21
+    _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
+        *playerGradesController, *ui.PlayerGradeUIView(), data.playerStaticData, *currencyService));
     // 22
     _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
                                                                             *currencyService, *data.resVisualData));
+    // 23
+    player_stop_items::PlayerStopItemsService::Views stopItemViews;
+    for (const auto& [id, view] : level.PlayerStopItems())
+        if (auto live = view.lock()) stopItemViews.Set(id, std::move(live));
+    auto stopItemsService = _disposables.Register(
+        std::make_shared<player_stop_items::PlayerStopItemsService>(moveController, std::move(stopItemViews)));
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
     _services.cameraService = cameraService.get();
+    // 25
+    auto lockedPlacesService = _disposables.Register(std::make_shared<lockedplaces::LockedPlacesService>(
+        save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
+        places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
+    _services.lockedPlacesService = lockedPlacesService.get();
     // 49
     auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
         save.QuestsSaveData(), *data.questsStaticData, *progressionService));
@@ -208,8 +260,15 @@ engine::Task<> Game::InitializeServices() {
     // 53
     _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
         *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
-    // 57: the island's places and quests join the autosave with their services.
-    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, questsService.get()));
+    // 54
+    std::vector<ISetService*> lockedConditions;
+    const auto conditions = lockedPlacesService->GetLockedConditions();
+    for (const auto& condition : conditions)
+        if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
+    SetServices(lockedConditions, _services);
+    // 57
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
+                                                             *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -262,9 +321,13 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
+        if (auto* setter = dynamic_cast<lockedplaces::ISetLockedPlacesService*>(object))
+            setter->SetService(*services.lockedPlacesService);
         if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
         if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
             setter->SetService(services.questsService->CountService());
+        if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
+            setter->SetService(*services.giversGenerationService);
         if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);

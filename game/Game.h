@@ -30,8 +30,11 @@
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "hunt/camera/CameraService.h"
+#include "hunt/givers/GiversGenerationService.h"
+#include "hunt/givers/SpawnPointProvider.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
+#include "upgrades/places/LockedPlacesService.h"
 
 namespace zorez::game {
 
@@ -42,9 +45,11 @@ struct IslandServices {
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
-    const resources::ResVisualData* resVisualData = nullptr;
+    lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
     quests::QuestsService* questsService = nullptr;
+    givers::GiversGenerationService* giversGenerationService = nullptr;
     camera::CameraService* cameraService = nullptr;
+    const resources::ResVisualData* resVisualData = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
@@ -99,6 +104,8 @@ private:
     std::shared_ptr<views::animations::AnimationsFactory> _animationsFactory;
     // Row 3: the check flags over the save's set, not disposable.
     std::shared_ptr<checks::ChecksService> _checksService;
+    // Row 11: the giver kinds' spawn points, not disposable.
+    std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
     std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
     IslandServices _services;
     bool _initialized = false;

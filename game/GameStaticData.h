@@ -12,6 +12,8 @@
 #include "core/resources/ResVisualData.h"
 #include "engine/scene/SceneReader.h"
 #include "framework/feedback/AnimationsStaticData.h"
+#include "hunt/givers/GiversStaticData.h"
+#include "hunt/player/PlayerStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
 
@@ -25,6 +27,8 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const givers::GiversStaticData> giversStaticData;
+    std::shared_ptr<const player::PlayerStaticData> playerStaticData;
     std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
