@@ -25,9 +25,9 @@ protected:
 };
 
 // On the tutorial island the player hunts givers and buys the first converter's
-// place; both quests of the first pack complete, their stars reach the
-// progression from the rows' complete buttons and the pack reward starts the
-// next pack.
+// and the first storage's places; the three quests of the first pack complete,
+// their stars reach the progression from the rows' complete buttons and the
+// pack reward starts the next pack.
 TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression) {
     zorez::game::RegisterAllComponentTypes();
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
@@ -43,7 +43,8 @@ TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression)
     quests.EventQuestCompleted().Add([&](QuestId) { ++completed; });
 
     game->QuestsUIMenuController()->Start();
-    ASSERT_EQ(quests.GetCurrentQuestsIds(), (std::vector<QuestId>{QuestId::Quest_1, QuestId::Quest_2}));
+    ASSERT_EQ(quests.GetCurrentQuestsIds(),
+              (std::vector<QuestId>{QuestId::Quest_1, QuestId::Quest_2, QuestId::Quest_3}));
     auto& gather = quests.GetQuest(QuestId::Quest_1);
 
     // The hunt: the player stays just behind a giver until the bag has gathered enough.
@@ -57,19 +58,22 @@ TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression)
     }
     ASSERT_TRUE(gather.IsDone()) << gather.ProgressText();
 
-    // The build: the player pays the first converter's place.
-    auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
-        *level->LockedPlaceViews().Find(PlaceId::Converter1)[0]);
-    const engine::Vector3 zone = place.transform()->Find("Pay/StopZone")->position();
+    // The builds: the player pays the first converter's place, then the storage's.
     auto& input = *zorez::input::InputController::Shared();
-    services.currencyService->Add(CurrencyId::Soft, 100);
-    input.OnMovePointerDown();
-    player.SetPosition(zone);
-    engine().StepSeconds(0.15f);
-    input.OnMovePointerUp();
-    engine().StepSeconds(4.f);
-    ASSERT_TRUE(services.lockedPlacesService->IsBought(PlaceId::Converter1));
-    EXPECT_EQ(completed, 2);
+    auto buy = [&](PlaceId id) {
+        auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
+            *level->LockedPlaceViews().Find(id)[0]);
+        services.currencyService->Add(CurrencyId::Soft, 100);
+        input.OnMovePointerDown();
+        player.SetPosition(place.transform()->Find("Pay/StopZone")->position());
+        engine().StepSeconds(0.15f);
+        input.OnMovePointerUp();
+        engine().StepSeconds(4.f);
+        return services.lockedPlacesService->IsBought(id);
+    };
+    ASSERT_TRUE(buy(PlaceId::Converter1));
+    ASSERT_TRUE(buy(PlaceId::Storage1));
+    EXPECT_EQ(completed, 3);
 
     // The rewards, from the quest list.
     auto& list = *menu.QuestsUIMenuView();
@@ -79,8 +83,8 @@ TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression)
     for (auto* row : list.Views())
         if (row->gameObject()->activeSelf() && row->CompleteButton()->gameObject()->activeSelf())
             row->CompleteButton()->Press();
-    EXPECT_EQ(services.progressionService->GetTotalStarsCount(), stars + 2);
-    EXPECT_EQ(game->SaveData()->QuestsSaveData().IsRewardedCatalog().TotalCount(), 2);
+    EXPECT_EQ(services.progressionService->GetTotalStarsCount(), stars + 3);
+    EXPECT_EQ(game->SaveData()->QuestsSaveData().IsRewardedCatalog().TotalCount(), 3);
 
     const auto soft = services.currencyService->Count(CurrencyId::Soft);
     list.GetRewardButton()->Press();
@@ -88,7 +92,7 @@ TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression)
     EXPECT_EQ(services.currencyService->Count(CurrencyId::Soft), soft + zorez::numbers::BigValue(50));
     EXPECT_EQ(quests.Level(), 1);
     EXPECT_EQ(game->SaveData()->QuestsSaveData().Level(), 1);
-    EXPECT_EQ(list.Views()[0]->Id(), QuestId::Quest_3);
+    EXPECT_EQ(list.Views()[0]->Id(), QuestId::Quest_4);
 }
 
 }  // namespace
