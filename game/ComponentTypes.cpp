@@ -17,7 +17,10 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
+#include "production/ProductionComponents.h"
+#include "production/SaleComponents.h"
 #include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
@@ -42,6 +45,9 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    production::RegisterStorageComponents();
+    production::RegisterProductionComponents();
+    production::RegisterSaleComponents();
     guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }

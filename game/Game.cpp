@@ -32,10 +32,13 @@
 #include "hunt/trees/TreesService.h"
 #include "hunt/player/BagSizeController.h"
 #include "hunt/player/RespawnController.h"
+#include "hunt/spawners/CookieSpawnService.h"
+#include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/LockedPlaceListener.h"
 #include "upgrades/places/PlayerStopZones.h"
 #include "core/analytics/AnalyticsService.h"
 #include "guidance/quests/ISetQuestCountService.h"
@@ -89,8 +92,15 @@ std::vector<std::string> Game::MissingViews() const {
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
     if (_levelView) {
-        need(_levelView->PlayerView(), "LevelView._playerView");
+        const views::units::PlayerUnitView* player = _levelView->PlayerView();
+        need(player, "LevelView._playerView");
+        if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
+            const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
+            need(cookies, "LevelView._cookieSpawnerPlaceView");
+            if (cookies != nullptr) need(cookies->CookieSpawnerView(), "CookieSpawnerPlaceView._cookieSpawnerView");
+        }
     }
     const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
     need(ui, "LevelView._uiContainer");
@@ -100,6 +110,7 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
         need(ui->QuestsMenu(), "UIContainer._questsMenu");
+        need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -244,6 +255,16 @@ engine::Task<> Game::InitializeServices() {
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
+
+    // 46
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CookieSpawner,
+        [this, moveController, giversGenerationService] {
+            auto cookieSpawnService = _disposables.Register(std::make_shared<spawners::CookieSpawnService>(
+                _saveData->CookieSave(), *_staticData.cookieStaticData,
+                *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
+            cookieSpawnService->Initialize();
+        }));
     // 49
     auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
         save.QuestsSaveData(), *data.questsStaticData, *progressionService));
@@ -251,6 +272,10 @@ engine::Task<> Game::InitializeServices() {
     // 50
     _disposables.Register(
         std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
+    // 51
+    auto bossesSpawnService = _disposables.Register(std::make_shared<spawners::BossesSpawnService>(
+        *giversGenerationService, save.BossesSaves(), *data.bossesStaticData));
+    _services.bossesSpawnService = bossesSpawnService.get();
     // 52
     {
         std::vector<ISetService*> quests;
@@ -331,6 +356,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
+        if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))
+            setter->SetService(*services.bossesSpawnService);
     }
 }
 

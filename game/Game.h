@@ -27,11 +27,12 @@
 #include "framework/singletons/StaticBehaviour.h"
 #include "game/Disposables.h"
 #include "game/GameStaticData.h"
+#include "hunt/givers/GiversGenerationService.h"
+#include "hunt/givers/SpawnPointProvider.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "hunt/camera/CameraService.h"
-#include "hunt/givers/GiversGenerationService.h"
-#include "hunt/givers/SpawnPointProvider.h"
+#include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
@@ -46,10 +47,11 @@ struct IslandServices {
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
     lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
-    quests::QuestsService* questsService = nullptr;
     givers::GiversGenerationService* giversGenerationService = nullptr;
-    camera::CameraService* cameraService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
+    quests::QuestsService* questsService = nullptr;
+    camera::CameraService* cameraService = nullptr;
+    spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
