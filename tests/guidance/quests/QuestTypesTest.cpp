@@ -9,7 +9,12 @@
 #include "framework/localization/LocalizationManager.h"
 #include "guidance/GuidanceComponents.h"
 #include "guidance/quests/types/QuestBuild.h"
+#include "guidance/quests/types/QuestConvertCount.h"
+#include "guidance/quests/types/QuestConverterPriceLevel.h"
+#include "guidance/quests/types/QuestGradeCashierSpeed.h"
+#include "guidance/quests/types/QuestGradeConverterMain.h"
 #include "guidance/quests/types/QuestKillBoss.h"
+#include "guidance/quests/types/QuestSell.h"
 #include "hunt/camera/CameraService.h"
 #include "hunt/camera/ICameraServiceView.h"
 #include "hunt/spawners/BossesSpawnService.h"
@@ -74,6 +79,11 @@ TEST_F(QuestTypesTest, AQuestWithoutItsServiceLogsOnceAtStartAndStaysIdle) {
         {Currency("5"), "QuestCurrency: CurrencyService is null"},
         {Gather(ResId::Res_1, 1), "QuestGather: ResReceiver is null"},
         {std::make_shared<QuestKillBoss>(GiverId::Boss1), "QuestKillBoss: BossesSpawnService is null"},
+        {std::make_shared<QuestConvertCount>(), "QuestConvertCount: ConvertersService is null"},
+        {std::make_shared<QuestConverterPriceLevel>(), "QuestConverterPriceLevel: ConvertersService is null"},
+        {std::make_shared<QuestGradeConverterMain>(), "QuestGradeConverterMain: ConvertersService is null"},
+        {std::make_shared<QuestSell>(), "QuestSell: CashiersService is null"},
+        {std::make_shared<QuestGradeCashierSpeed>(), "QuestGradeCashierSpeed: CashiersService is null"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -149,7 +159,12 @@ TEST_F(QuestsDataTest, ReadsEveryTypeWithItsFieldsPacksAndRewards) {
         "Quest_1": { "type": "QuestGather", "maxCount": 10, "resId": "Res_2" },
         "Quest_22_8_5": { "type": "QuestBuild", "id": "Storage1" },
         "Quest_3": { "type": "QuestCurrency", "currencyId": "Gems", "maxCurrencyCount": "1.5a" },
-        "Quest_51_Boss1_map2": { "type": "QuestKillBoss", "id": "Boss1" }
+        "Quest_51_Boss1_map2": { "type": "QuestKillBoss", "id": "Boss1" },
+        "Quest_5": { "type": "QuestConvertCount", "maxCount": 7, "resId": "Converted_2" },
+        "Quest_6": { "type": "QuestConverterPriceLevel", "maxCount": 2, "resId": "Converted_3" },
+        "Quest_7": { "type": "QuestGradeConverterMain", "resId": "Converted_1" },
+        "Quest_8": { "type": "QuestSell", "resId": "Converted_4" },
+        "Quest_9": { "type": "QuestGradeCashierSpeed", "maxCount": 3 }
       },
       "levelQuests": [ ["Quest_1", "Quest_22_8_5"], ["Quest_3", "Quest_51_Boss1_map2"] ],
       "rewards": [ [ { "id": "Soft", "amount": "100" } ], [] ],
@@ -176,7 +191,15 @@ TEST_F(QuestsDataTest, ReadsEveryTypeWithItsFieldsPacksAndRewards) {
     EXPECT_EQ(data->GetQuestsByLevel(1), (std::vector<QuestId>{QuestId::Quest_3, QuestId::Quest_51_Boss1_map2}));
     EXPECT_EQ(data->GetReward(0)->front().Amount(), numbers::BigValue(100));
     EXPECT_TRUE(data->GetReward(1)->empty());
-    EXPECT_EQ(data->Quests().size(), 4u);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestConvertCount>(data->GetQuest(QuestId::Quest_5))->ResId(), ResId::Converted_2);
+    EXPECT_EQ(data->GetQuest(QuestId::Quest_5)->MaxCount(), 7);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestConverterPriceLevel>(data->GetQuest(QuestId::Quest_6))->ResId(),
+              ResId::Converted_3);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestGradeConverterMain>(data->GetQuest(QuestId::Quest_7))->ResId(),
+              ResId::Converted_1);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestSell>(data->GetQuest(QuestId::Quest_8))->ResId(), ResId::Converted_4);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestGradeCashierSpeed>(data->GetQuest(QuestId::Quest_9))->MaxCount(), 3);
+    EXPECT_EQ(data->Quests().size(), 9u);
 }
 
 TEST_F(QuestsDataTest, ABrokenFileNamesTheFieldAndWhatIsWrong) {
