@@ -22,11 +22,29 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/scenes/GatesManager.h"
 #include "hunt/camera/CameraService.h"
+#include "hunt/givers/ISetGiversGenerationService.h"
+#include "hunt/input/InputController.h"
+#include "hunt/player/Damager.h"
+#include "hunt/player/PlayerGradeUIController.h"
+#include "hunt/player/PlayerGradesController.h"
+#include "hunt/player/PlayerMoveController.h"
+#include "hunt/stopitems/PlayerStopItemsService.h"
+#include "hunt/trees/TreesService.h"
 #include "hunt/player/BagSizeController.h"
 #include "hunt/player/RespawnController.h"
+#include "hunt/spawners/CookieSpawnService.h"
+#include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
+#include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/LockedPlaceListener.h"
+#include "upgrades/places/PlayerStopZones.h"
+#include "core/analytics/AnalyticsService.h"
+#include "guidance/quests/ISetQuestCountService.h"
+#include "guidance/quests/ISetQuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
 
@@ -74,8 +92,15 @@ std::vector<std::string> Game::MissingViews() const {
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
     if (_levelView) {
-        need(_levelView->PlayerView(), "LevelView._playerView");
+        const views::units::PlayerUnitView* player = _levelView->PlayerView();
+        need(player, "LevelView._playerView");
+        if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
+            const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
+            need(cookies, "LevelView._cookieSpawnerPlaceView");
+            if (cookies != nullptr) need(cookies->CookieSpawnerView(), "CookieSpawnerPlaceView._cookieSpawnerView");
+        }
     }
     const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
     need(ui, "LevelView._uiContainer");
@@ -84,6 +109,8 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->QuestsMenu(), "UIContainer._questsMenu");
+        need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -161,17 +188,38 @@ engine::Task<> Game::InitializeServices() {
     // 10
     auto sawPointsService =
         _disposables.Register(std::make_shared<trees::SawPointsService>(LiveViews(level.SawPoints())));
+    // 11
+    _spawnPointProvider = std::make_shared<givers::SpawnPointProvider>(level.GiversSpawnPoints());
     // 12
     auto playerBag = _disposables.Register(std::make_shared<resources::ResReceiver>(save.PlayerSave().Bag()));
     _services.playerBag = playerBag.get();
     _services.resVisualData = data.resVisualData.get();
     // 13
     views::units::PlayerUnitView& playerView = *level.PlayerView();
+    auto playerViewPtr = engine::SharedFrom(&playerView);
     auto respawnController = _disposables.Register(std::make_shared<player::RespawnController>(
-        playerView.HealthView(), engine::SharedFrom(&playerView), *playerBag, *sawPointsService, playerView.Position()));
+        playerView.HealthView(), playerViewPtr, *playerBag, *sawPointsService, playerView.Position()));
+    // 14
+    auto giversGenerationService = _disposables.Register(std::make_shared<givers::GiversGenerationService>(
+        *data.giversStaticData, *pickUpFactory, *_spawnPointProvider, *currencyService, *data.resVisualData,
+        *data.currencyStaticData, *respawnController));
+    _services.giversGenerationService = giversGenerationService.get();
+    // 15
+    auto treesService = _disposables.Register(std::make_shared<trees::TreesService>(
+        LiveViews(level.Trees()),
+        [givers = std::weak_ptr<givers::GiversGenerationService>(giversGenerationService)](
+            givers::GiverId id, engine::Vector3 position) {
+            if (auto generation = givers.lock()) generation->CreateNewGiver(id, position);
+        }));
     // 16
     auto bagSizeController =
         _disposables.Register(std::make_shared<player::BagSizeController>(*playerBag, playerView.BagView()));
+    // 17
+    auto damager = std::make_shared<player::Damager>(data.playerStaticData->WeaponSettings(), *bagSizeController,
+                                                     playerViewPtr, *giversGenerationService, *sawPointsService,
+                                                     *treesService);
+    damager->Activate();
+    _disposables.Register(damager);
     // 18
     auto takePickUpController = _disposables.Register(resources::TakePickUpController::Create(
         *bagSizeController, *currencyService, *pickUpFactory,
@@ -179,14 +227,73 @@ engine::Task<> Game::InitializeServices() {
             return view ? view->Position() : engine::Vector3::Zero();
         },
         kPickUpUpdateTime));
+    // 19
+    auto moveController = _disposables.Register(
+        player::PlayerMoveController::Create(playerViewPtr, input::InputController::Shared(), damager));
+    // 20
+    auto playerGradesController = _disposables.Register(std::make_shared<player::PlayerGradesController>(
+        save.PlayerSave(), data.playerStaticData, *currencyService, *playerBag, *moveController,
+        *takePickUpController, *damager, *respawnController, CurrencyId::PlayerEnergyPoints));
+    // 21
+    _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
+        *playerGradesController, *ui.PlayerGradeUIView(), data.playerStaticData, *currencyService));
     // 22
     _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
                                                                             *currencyService, *data.resVisualData));
+    // 23
+    player_stop_items::PlayerStopItemsService::Views stopItemViews;
+    for (const auto& [id, view] : level.PlayerStopItems())
+        if (auto live = view.lock()) stopItemViews.Set(id, std::move(live));
+    auto stopItemsService = _disposables.Register(
+        std::make_shared<player_stop_items::PlayerStopItemsService>(moveController, std::move(stopItemViews)));
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
-    // 57: the island's places and quests join the autosave with their services.
-    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, nullptr, *levelsService, nullptr));
+    _services.cameraService = cameraService.get();
+    // 25
+    auto lockedPlacesService = _disposables.Register(std::make_shared<lockedplaces::LockedPlacesService>(
+        save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
+        places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
+    _services.lockedPlacesService = lockedPlacesService.get();
+
+    // 46
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CookieSpawner,
+        [this, moveController, giversGenerationService] {
+            auto cookieSpawnService = _disposables.Register(std::make_shared<spawners::CookieSpawnService>(
+                _saveData->CookieSave(), *_staticData.cookieStaticData,
+                *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
+            cookieSpawnService->Initialize();
+        }));
+    // 49
+    auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
+        save.QuestsSaveData(), *data.questsStaticData, *progressionService));
+    _services.questsService = questsService.get();
+    // 50
+    _disposables.Register(
+        std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
+    // 51
+    auto bossesSpawnService = _disposables.Register(std::make_shared<spawners::BossesSpawnService>(
+        *giversGenerationService, save.BossesSaves(), *data.bossesStaticData));
+    _services.bossesSpawnService = bossesSpawnService.get();
+    // 52
+    {
+        std::vector<ISetService*> quests;
+        for (const auto& quest : data.questsStaticData->Quests()) quests.push_back(quest.get());
+        SetServices(quests, _services);
+    }
+    // 53
+    _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
+        *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
+    // 54
+    std::vector<ISetService*> lockedConditions;
+    const auto conditions = lockedPlacesService->GetLockedConditions();
+    for (const auto& condition : conditions)
+        if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
+    SetServices(lockedConditions, _services);
+    // 57
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
+                                                             *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -239,8 +346,18 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
+        if (auto* setter = dynamic_cast<lockedplaces::ISetLockedPlacesService*>(object))
+            setter->SetService(*services.lockedPlacesService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
+            setter->SetService(services.questsService->CountService());
+        if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
+            setter->SetService(*services.giversGenerationService);
+        if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
+        if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))
+            setter->SetService(*services.bossesSpawnService);
     }
 }
 

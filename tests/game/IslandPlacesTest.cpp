@@ -10,11 +10,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "hunt/input/InputController.h"
-#include "hunt/player/PlayerMoveController.h"
-#include "tests/hunt/player/PlayerTestSupport.h"
 #include "tests/upgrades/places/PlacesFixture.h"
-#include "upgrades/places/ISetLockedPlacesService.h"
-#include "upgrades/places/PlayerStopZones.h"
 
 namespace {
 
@@ -83,58 +79,45 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     zorez::game::RegisterAllComponentTypes();
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
     engine().StepFrames(3);
+    auto* game = zorez::game::Game::Instance();
+    ASSERT_TRUE(game->IsInitialized());
     auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
-    const auto& data = *zorez::game::Game::Instance()->StaticData().lockedPlacesStaticData;
-
-    auto view = std::make_shared<zorez::player::testing::RecordingPlayerView>();
-    auto input = std::make_shared<zorez::input::InputController>();
-    auto player = zorez::player::PlayerMoveController::Create(view, input, nullptr);
-    zorez::saves::LockedPlacesSave save;
-    zorez::currencies::CurrencySaveData currency;
-    zorez::currencies::CurrencyService currencyService(currency);
-    auto coin = engine::Engine::CreateTemplate("Coin");
-    auto animations = std::make_shared<zorez::views::animations::AnimationsStaticData>();
-    animations->Set(20, 0.3f, 0.1f);
-    zorez::views::animations::AnimationsFactory factory(
-        animations, coin->AddComponent<zorez::views::animations::CurrencyAnimation>(), true);
-    auto service = std::make_shared<zorez::lockedplaces::LockedPlacesService>(
-        save, data, currencyService, level->LockedPlaceViews(), zorez::places::PlayerStopZones::Of(player), factory,
-        nullptr);
-    for (const auto& condition : service->GetLockedConditions())
-        if (auto* setter = dynamic_cast<zorez::lockedplaces::ISetLockedPlacesService*>(condition.get()))
-            setter->SetService(*service);
+    auto& service = *game->Services().lockedPlacesService;
+    auto& currencyService = *game->Services().currencyService;
+    auto& player = *level->PlayerView();
+    auto& input = *zorez::input::InputController::Shared();
     int bought = 0;
-    service->EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
+    service.EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
 
     auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
         *level->LockedPlaceViews().Find(PlaceId::Converter1)[0]);
     engine::Transform* root = place.transform();
     const engine::Vector3 zone = root->Find("Pay/StopZone")->position();
+    const engine::Vector3 away = player.Position();
+    // The player stands still on the spot: the joystick is pressed and let go without a push.
     auto visit = [&](engine::Vector3 to) {
-        input->OnMovePointerDown();
-        view->position = to;
+        input.OnMovePointerDown();
+        player.SetPosition(to);
         engine().StepSeconds(0.15f);
-        input->OnMovePointerUp();
+        input.OnMovePointerUp();
         engine().StepSeconds(2.f);
     };
     const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
 
-    view->position = {0.f, 0.f, -20.f};
+    const auto start = currencyService.Count(zorez::currencies::CurrencyId::Soft);
     currencyService.Add(zorez::currencies::CurrencyId::Soft, 60);
     visit(zone);
     EXPECT_EQ(remaining, "40");
-    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), zorez::numbers::BigValue(0));
-    visit({0.f, 0.f, -20.f});
+    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start);
+    visit(away);
     currencyService.Add(zorez::currencies::CurrencyId::Soft, 500);
     visit(zone);
     engine().StepSeconds(2.f);
     EXPECT_EQ(bought, 1);
     EXPECT_TRUE(root->Find("Building")->gameObject()->activeSelf());
     EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
-    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), zorez::numbers::BigValue(460));
-    EXPECT_TRUE(service->IsUnlocked(PlaceId::Storage1));
-    service->Dispose();
-    player->Dispose();
+    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start + zorez::numbers::BigValue(460));
+    EXPECT_TRUE(service.IsUnlocked(PlaceId::Storage1));
 }
 
 }  // namespace
