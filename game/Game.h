@@ -86,6 +86,8 @@ protected:
 private:
     // The authored references the services need; a missing one is named in the log.
     std::vector<std::string> MissingViews() const;
+    // Each tree view's kind, read from the file the view names; false when one does not read (logged).
+    bool LoadTreesData();
 
     std::shared_ptr<saves::SaveData> _saveData;
     GameStaticData _staticData;
