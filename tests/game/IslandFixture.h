@@ -33,13 +33,15 @@ protected:
     }
     ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
 
-    // Writes the saved game as edited, the way the game writes it; the next island reads it.
+    // Writes the saved game as edited, the way the game writes it, and loads
+    // it as the boot does; the next island plays it.
     void EditSave(const std::function<void(saves::SaveData&)>& edit) {
         saves::SaveData save(store);
         save.Load();
         edit(save);
         save.Save();
         saves::SaveAssets::SetStore(store);
+        saves::SaveAssets::Get(saves::SaveData::kAssetName)->Load();
     }
     // The island's scene, stepped until its services are built.
     game::Game& OpenIsland(int buildIndex) {

@@ -29,28 +29,42 @@ protected:
     }
 };
 
-// Island 2: the generation fills every kind at its spawn point, the givers
-// walk on the mesh, and the ones a hit kills pay resources into the bag and
-// money into the currencies, which the next save writes.
-TEST_F(IslandHuntTest, GiversSpawnAtTheirPointsWalkOnTheMeshAndPayOutIntoTheSave) {
+// Every island's generation fills each kind at once inside its spawn point's
+// area, on the mesh.
+TEST_F(IslandHuntTest, EveryIslandsGiversSpawnInsideTheirAreasOnTheMesh) {
+    for (int island : {kIsland1, kIsland2, kIsland3}) {
+        SCOPED_TRACE(island);
+        zorez::game::Game& game = OpenIsland(island);
+        auto& givers = *game.Services().giversGenerationService;
+        const auto& data = *game.StaticData().giversStaticData;
+        givers.StartGeneration();
+        for (GiverId id : data.GenerateIds()) {
+            SCOPED_TRACE(zorez::givers::ToString(id));
+            EXPECT_EQ(givers.Count(id), data.GetGiverData(id)->MaxCount());
+            const auto* point = Level().GiversSpawnPoints().Find(id)->get();
+            ASSERT_NE(point, nullptr);
+            for (const GiverPtr& giver : *givers.GetGivers(id)) {
+                EXPECT_LE(engine::Vector3::Distance(Flat(giver->Position()), Flat(point->Position())),
+                          point->Range() + 0.01f);
+                EXPECT_TRUE(OnMesh(giver->Position()));
+            }
+        }
+    }
+    ExpectNoError();
+}
+
+// Island 2: the givers walk on the mesh, and the ones a hit kills pay
+// resources into the bag and money into the currencies, which the next save
+// writes; the generation refills the kind.
+TEST_F(IslandHuntTest, GiversWalkOnTheMeshAndPayOutIntoTheSave) {
     zorez::game::Game& game = OpenIsland(kIsland2);
     const auto& services = game.Services();
     auto& givers = *services.giversGenerationService;
     const auto& data = *game.StaticData().giversStaticData;
     givers.StartGeneration();
-
     std::map<const zorez::givers::GiverController*, engine::Vector3> start;
-    for (GiverId id : data.GenerateIds()) {
-        SCOPED_TRACE(zorez::givers::ToString(id));
-        EXPECT_EQ(givers.Count(id), data.GetGiverData(id)->MaxCount());
-        const auto* point = Level().GiversSpawnPoints().Find(id)->get();
-        ASSERT_NE(point, nullptr);
-        for (const GiverPtr& giver : *givers.GetGivers(id)) {
-            EXPECT_LE(engine::Vector3::Distance(Flat(giver->Position()), Flat(point->Position())), point->Range() + 0.01f);
-            EXPECT_TRUE(OnMesh(giver->Position()));
-            start[giver.get()] = giver->Position();
-        }
-    }
+    for (GiverId id : data.GenerateIds())
+        for (const GiverPtr& giver : *givers.GetGivers(id)) start[giver.get()] = giver->Position();
 
     engine().StepSeconds(12.f);
     int walked = 0;
