@@ -41,6 +41,11 @@
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/LockedPlaceListener.h"
 #include "upgrades/places/PlayerStopZones.h"
+#include "core/analytics/AnalyticsService.h"
+#include "guidance/quests/ISetQuestCountService.h"
+#include "guidance/quests/ISetQuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
 
@@ -105,6 +110,7 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->QuestsMenu(), "UIContainer._questsMenu");
         need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
     }
     if (_staticData.currencyStaticData) {
@@ -256,6 +262,7 @@ engine::Task<> Game::InitializeServices() {
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
+    _services.cameraService = cameraService.get();
     // 25
     auto lockedPlacesService = _disposables.Register(std::make_shared<lockedplaces::LockedPlacesService>(
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
@@ -271,12 +278,26 @@ engine::Task<> Game::InitializeServices() {
                 *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
             cookieSpawnService->Initialize();
         }));
-
+    // 49
+    auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
+        save.QuestsSaveData(), *data.questsStaticData, *progressionService));
+    _services.questsService = questsService.get();
+    // 50
+    _disposables.Register(
+        std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
     // 51
     auto bossesSpawnService = _disposables.Register(std::make_shared<spawners::BossesSpawnService>(
         *giversGenerationService, save.BossesSaves(), *data.bossesStaticData));
     _services.bossesSpawnService = bossesSpawnService.get();
-
+    // 52
+    {
+        std::vector<ISetService*> quests;
+        for (const auto& quest : data.questsStaticData->Quests()) quests.push_back(quest.get());
+        SetServices(quests, _services);
+    }
+    // 53
+    _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
+        *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
     // 54
     std::vector<ISetService*> lockedConditions;
     const auto conditions = lockedPlacesService->GetLockedConditions();
@@ -284,8 +305,8 @@ engine::Task<> Game::InitializeServices() {
         if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
     SetServices(lockedConditions, _services);
     // 57
-    _disposables.Register(
-        analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(), *levelsService, nullptr));
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
+                                                             *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -340,8 +361,12 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
         if (auto* setter = dynamic_cast<lockedplaces::ISetLockedPlacesService*>(object))
             setter->SetService(*services.lockedPlacesService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
+            setter->SetService(services.questsService->CountService());
         if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
             setter->SetService(*services.giversGenerationService);
+        if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
         if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))

@@ -29,6 +29,9 @@
 #include "game/GameStaticData.h"
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
+#include "guidance/quests/QuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
@@ -46,6 +49,8 @@ struct IslandServices {
     lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
     givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
+    quests::QuestsService* questsService = nullptr;
+    camera::CameraService* cameraService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
@@ -75,6 +80,8 @@ public:
     const GameStaticData& StaticData() const { return _staticData; }
     saves::SaveData* SaveData() const { return _saveData.get(); }
     std::size_t DisposablesCount() const { return _disposables.Count(); }
+    // Row 53: the quest menu, which the island's tutorial starts.
+    quests::QuestsUIMenuController* QuestsUIMenuController() const { return _questsUIMenuController.get(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -103,6 +110,7 @@ private:
     std::shared_ptr<checks::ChecksService> _checksService;
     // Row 11: the giver kinds' spawn points, not disposable.
     std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
+    std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
     IslandServices _services;
     bool _initialized = false;
 };
