@@ -72,6 +72,10 @@ Game::Game(const Game& other)
       _levelView(other._levelView),
       _soundManager(other._soundManager) {}
 
+Game* Game::Current() {
+    return engine::FindFirstObjectByType<Game>();
+}
+
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
     _soundManager = map.Remap(_soundManager);

@@ -66,6 +66,10 @@ public:
     // A copy keeps the authored fields and starts with nothing built.
     Game(const Game& other);
 
+    // The loaded island's composition root, or none; unlike Instance it never
+    // makes one (a Game made on demand has no island and refuses to start).
+    static Game* Current();
+
     // The island's one initialisation, started on waking and never awaited.
     engine::Task<> InitializeServices();
     // Fills the pools of the flying items and pick-ups, a frame apart.

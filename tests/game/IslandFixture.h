@@ -47,7 +47,7 @@ protected:
     game::Game& OpenIsland(int buildIndex) {
         EXPECT_TRUE(engine().Scenes().LoadScene(buildIndex));
         engine().StepFrames(3);
-        game::Game* game = game::Game::Instance();
+        game::Game* game = game::Game::Current();
         EXPECT_NE(game, nullptr);
         EXPECT_TRUE(game != nullptr && game->IsInitialized());
         return *game;
