@@ -12,6 +12,7 @@
 #include "core/resources/PickUpFactory.h"
 #include "core/resources/PickUpView.h"
 #include "core/resources/TakePickUpController.h"
+#include "core/data/StaticDataLoader.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,10 @@ Game::Game(const Game& other)
       _levelView(other._levelView),
       _soundManager(other._soundManager) {}
 
+Game* Game::Current() {
+    return engine::FindFirstObjectByType<Game>();
+}
+
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
     _soundManager = map.Remap(_soundManager);
@@ -167,7 +172,19 @@ void Game::OnAwake() {
         engine::Log::Error("Game: the island does not start: missing " + names);
         return;
     }
+    if (!LoadTreesData()) {
+        engine::Log::Error("Game: the island does not start: its trees' data did not read (see the lines above)");
+        return;
+    }
     engine::Forget(InitializeServices());
+}
+
+bool Game::LoadTreesData() {
+    data::StaticDataLoader loader;
+    for (const auto& view : _levelView->Trees())
+        if (views::trees::TreesView* tree = view.get())
+            if (const auto read = loader.Load<trees::TreesData>(tree->DataFile())) tree->SetData(*read);
+    return !loader.HasErrors();
 }
 
 void Game::OnDestroy() {

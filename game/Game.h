@@ -70,6 +70,10 @@ public:
     // A copy keeps the authored fields and starts with nothing built.
     Game(const Game& other);
 
+    // The loaded island's composition root, or none; unlike Instance it never
+    // makes one (a Game made on demand has no island and refuses to start).
+    static Game* Current();
+
     // The island's one initialisation, started on waking and never awaited.
     engine::Task<> InitializeServices();
     // Fills the pools of the flying items and pick-ups, a frame apart.
@@ -97,6 +101,8 @@ protected:
 private:
     // The authored references the services need; a missing one is named in the log.
     std::vector<std::string> MissingViews() const;
+    // Each tree view's kind, read from the file the view names; false when one does not read (logged).
+    bool LoadTreesData();
 
     std::shared_ptr<saves::SaveData> _saveData;
     GameStaticData _staticData;
