@@ -27,10 +27,6 @@ namespace {
 
 constexpr float kBuildZoneRaise = 1.f;
 
-engine::RectTransform* RectOf(engine::Button* button) {
-    return button != nullptr ? engine::RectTransform::Of(button->gameObject()) : nullptr;
-}
-
 }  // namespace
 
 BaseTutorialController::BaseTutorialController(const BaseTutorialController& other)
@@ -100,6 +96,10 @@ void BaseTutorialController::LogStep(int levelIndex, int index, bool status) {
     const int mission = levelIndex + 1;
     analytics::DataSender::TutorialStep(mission, true, index, "Level_" + std::to_string(mission),
                                         "Step_" + std::to_string(index), status ? "Completed" : "Started");
+}
+
+engine::RectTransform* BaseTutorialController::RectOf(engine::Button* button) {
+    return button != nullptr ? engine::RectTransform::Of(button->gameObject()) : nullptr;
 }
 
 void BaseTutorialController::PointAt(engine::Button* button) {

@@ -40,6 +40,19 @@ public:
         };
         return tools::ActionAwaiter::Wait<T>(subscribe, unsubscribe, std::move(predicate), token);
     }
+
+    // The same for an event that passes its argument by reference; the task keeps a copy.
+    template <class T>
+    static engine::Task<T> NextOf(Getter<const T&> event, std::function<bool(const T&)> predicate,
+                                  engine::CancellationToken token) {
+        tools::ActionAwaiter::ValueSubscription<T> subscribe = [event](const tools::AwaitHandler<T>& h) {
+            if (engine::Event<const T&>* e = event()) e->Add(h.Key, [invoke = h.Invoke](const T& value) { invoke(value); });
+        };
+        tools::ActionAwaiter::ValueSubscription<T> unsubscribe = [event](const tools::AwaitHandler<T>& h) {
+            if (engine::Event<const T&>* e = event()) e->Remove(h.Key);
+        };
+        return tools::ActionAwaiter::Wait<T>(subscribe, unsubscribe, std::move(predicate), token);
+    }
 };
 
 }  // namespace zorez::tutorial

@@ -21,6 +21,7 @@
 #include "guidance/dialogue/DialogController.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "tests/guidance/quests/QuestsTestSupport.h"
+#include "tests/guidance/tutorial/FlagQuest.h"
 #include "tests/support/EngineFixture.h"
 
 namespace zorez::tutorial {
@@ -114,6 +115,21 @@ protected:
     }
     bool PointsAt(engine::Button* button) {
         return arrow->IsUiArrowEnabled() && engine::Vector3::Approximately(ArrowAt(), AboveButton(button), 0.01f);
+    }
+    // The player follows the arrow through both rows' rewards and the pack reward.
+    void TakeThePackRewards() {
+        for (std::size_t row = 0; row < 2; ++row) {
+            engine().StepSeconds(0.5f);
+            if (!List().IsMenuActive()) QuestPanelButton()->Press();
+            engine().StepSeconds(0.5f);
+            EXPECT_TRUE(PointsAt(List().Views()[row]->CompleteButton())) << row;
+            List().Views()[row]->CompleteButton()->Press();
+        }
+        engine().StepSeconds(1.5f);
+        EXPECT_TRUE(PointsAt(List().GetRewardButton()));
+        List().GetRewardButton()->Press();
+        ui->QuestsMenu()->RewardMenuView()->CloseButton()->Press();
+        engine().StepSeconds(1.f);
     }
     engine::Task<> LevelUp(int level) {
         return tutorial->LevelUpTask(levelUp, *grades, engine::RectTransform::Of(gradeButton->gameObject()), zone,
@@ -267,16 +283,7 @@ TEST_F(BaseTutorialControllerTest, ADonePackIsRewardedThenItsPackRewardClaimed) 
     world.bag.Put(ResId::Res_2, 1);
     ui->QuestsMenu()->ShowMenu();
     engine::Task<> task = tutorial->TryTakeQuestRewards(tutorial->Token());
-    for (int row = 0; row < 2; ++row) {
-        engine().StepSeconds(0.5f);
-        ASSERT_TRUE(PointsAt(List().Views()[static_cast<std::size_t>(row)]->CompleteButton())) << row;
-        List().Views()[static_cast<std::size_t>(row)]->CompleteButton()->Press();
-    }
-    engine().StepSeconds(1.5f);
-    ASSERT_TRUE(PointsAt(List().GetRewardButton()));
-    List().GetRewardButton()->Press();
-    ui->QuestsMenu()->RewardMenuView()->CloseButton()->Press();
-    engine().StepSeconds(0.5f);
+    TakeThePackRewards();
     EXPECT_EQ(service->Level(), 1);
     EXPECT_EQ(world.currency.Count(currencies::CurrencyId::Soft), numbers::BigValue(10));
     EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
@@ -290,6 +297,56 @@ TEST_F(BaseTutorialControllerTest, WaitUntilAllQuestsDoneWaitsForTheLastQuestOfT
     world.bag.Put(ResId::Res_2, 1);
     EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
     EXPECT_EQ(tutorial->WaitUntilAllQuestsDone(tutorial->Token()).Status(), engine::TaskStatus::Succeeded);
+}
+
+TEST_F(BaseTutorialControllerTest, ADoneButUnrewardedPackIsRewardedBeforeTheDispatchGivesUp) {
+    world.bag.Put(ResId::Res_1, 3);
+    world.bag.Put(ResId::Res_2, 1);
+    engine::Task<> task = tutorial->DoNextQuest(tutorial->Token());
+    TakeThePackRewards();
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No more quests in tutorial after taking rewards"));
+}
+
+// A pack of one quest the tutorial cannot guide, and an empty pack after it.
+class TutorialDispatchTest : public BaseTutorialControllerTest {
+protected:
+    void SetUp() override {
+        menuController->Dispose();
+        service->Dispose();
+        world.data = std::make_shared<quests::QuestsStaticData>();
+        world.data->SetDefaultQuest(std::make_shared<quests::QuestNoQuest>());
+        world.data->SetQuest(QuestId::Quest_4, std::make_shared<testing::FlagQuest>());
+        world.data->AddLevel({QuestId::Quest_4}, {{currencies::CurrencyId::Soft, 1}});
+        world.data->AddLevel({}, {{currencies::CurrencyId::Soft, 1}});
+        service = world.MakeService();
+        menuController = std::make_shared<quests::QuestsUIMenuController>(*ui->QuestsMenu(), *service,
+                                                                          world.currency, currencyData);
+        tutorial->Use(*dialog, *arrow, *menuController, *service, world.currency);
+    }
+};
+
+TEST_F(TutorialDispatchTest, AnUnguidedQuestIsReportedAndTheDispatchPauses) {
+    engine::Task<> task = tutorial->DoNextQuest(tutorial->Token());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No suitable quest found in tutorial"));
+    EXPECT_FALSE(task.IsCompleted());
+    engine().StepSeconds(0.2f);
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+    std::shared_ptr<quests::BaseQuest> next;
+    EXPECT_TRUE(tutorial->TryGetNextQuest(next));
+    EXPECT_EQ(next->Id(), QuestId::Quest_4);
+}
+
+TEST_F(TutorialDispatchTest, AnEmptyPackLetsAFramePass) {
+    world.save.NextLevel();
+    engine::Task<> task = tutorial->DoNextQuest(tutorial->Token());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No more quests in tutorial"));
+    EXPECT_FALSE(task.IsCompleted());
+    engine().StepFrames(1);
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Succeeded);
+    std::shared_ptr<quests::BaseQuest> next;
+    EXPECT_FALSE(tutorial->TryGetNextQuest(next));
+    EXPECT_EQ(next, nullptr);
 }
 
 }  // namespace
