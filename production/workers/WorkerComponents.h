@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorez::production {
+
+// Registers the scene component types of the hired workers (miners, their
+// storage) under their type names. Run once at boot.
+void RegisterWorkerComponents();
+
+}  // namespace zorez::production
