@@ -17,7 +17,11 @@
 #include "framework/ui/UiComponents.h"
 #include "hunt/givers/GiverComponents.h"
 #include "hunt/player/PlayerComponents.h"
+#include "production/storages/StorageComponents.h"
 #include "game/GameComponents.h"
+#include "production/ProductionComponents.h"
+#include "production/SaleComponents.h"
+#include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
 namespace zorez::game {
@@ -41,6 +45,10 @@ void RegisterAllComponentTypes() {
     player::RegisterPlayerComponents();
     givers::RegisterGiverComponents();
     upgrades::RegisterUpgradesComponents();
+    production::RegisterStorageComponents();
+    production::RegisterProductionComponents();
+    production::RegisterSaleComponents();
+    guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }
 

@@ -32,11 +32,19 @@
 #include "hunt/trees/TreesService.h"
 #include "hunt/player/BagSizeController.h"
 #include "hunt/player/RespawnController.h"
+#include "hunt/spawners/CookieSpawnService.h"
+#include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
+#include "upgrades/places/LockedPlaceListener.h"
 #include "upgrades/places/PlayerStopZones.h"
+#include "core/analytics/AnalyticsService.h"
+#include "guidance/quests/ISetQuestCountService.h"
+#include "guidance/quests/ISetQuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
 
@@ -84,8 +92,15 @@ std::vector<std::string> Game::MissingViews() const {
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
     if (_levelView) {
-        need(_levelView->PlayerView(), "LevelView._playerView");
+        const views::units::PlayerUnitView* player = _levelView->PlayerView();
+        need(player, "LevelView._playerView");
+        if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
+            const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
+            need(cookies, "LevelView._cookieSpawnerPlaceView");
+            if (cookies != nullptr) need(cookies->CookieSpawnerView(), "CookieSpawnerPlaceView._cookieSpawnerView");
+        }
     }
     const views::hud::UIContainer* ui = _levelView ? _levelView->UIContainer() : nullptr;
     need(ui, "LevelView._uiContainer");
@@ -94,6 +109,8 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->LevelUpMenuView(), "UIContainer._levelUpMenuView");
         need(ui->ProgressionView(), "UIContainer._progressionView");
         need(ui->InventoryView(), "UIContainer._inventoryView");
+        need(ui->QuestsMenu(), "UIContainer._questsMenu");
+        need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -232,12 +249,42 @@ engine::Task<> Game::InitializeServices() {
     // 24
     auto cameraService = _disposables.Register(
         std::make_shared<camera::CameraService>(engine::SharedFrom(level.CameraServiceView())));
+    _services.cameraService = cameraService.get();
     // 25
     auto lockedPlacesService = _disposables.Register(std::make_shared<lockedplaces::LockedPlacesService>(
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
 
+    // 46
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CookieSpawner,
+        [this, moveController, giversGenerationService] {
+            auto cookieSpawnService = _disposables.Register(std::make_shared<spawners::CookieSpawnService>(
+                _saveData->CookieSave(), *_staticData.cookieStaticData,
+                *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
+            cookieSpawnService->Initialize();
+        }));
+    // 49
+    auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
+        save.QuestsSaveData(), *data.questsStaticData, *progressionService));
+    _services.questsService = questsService.get();
+    // 50
+    _disposables.Register(
+        std::make_shared<analytics::AnalyticsService>(*levelsService, *questsService, *progressionService));
+    // 51
+    auto bossesSpawnService = _disposables.Register(std::make_shared<spawners::BossesSpawnService>(
+        *giversGenerationService, save.BossesSaves(), *data.bossesStaticData));
+    _services.bossesSpawnService = bossesSpawnService.get();
+    // 52
+    {
+        std::vector<ISetService*> quests;
+        for (const auto& quest : data.questsStaticData->Quests()) quests.push_back(quest.get());
+        SetServices(quests, _services);
+    }
+    // 53
+    _questsUIMenuController = _disposables.Register(std::make_shared<quests::QuestsUIMenuController>(
+        *ui.QuestsMenu(), *questsService, *currencyService, *data.currencyStaticData));
     // 54
     std::vector<ISetService*> lockedConditions;
     const auto conditions = lockedPlacesService->GetLockedConditions();
@@ -245,8 +292,8 @@ engine::Task<> Game::InitializeServices() {
         if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
     SetServices(lockedConditions, _services);
     // 57
-    _disposables.Register(
-        analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(), *levelsService, nullptr));
+    _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
+                                                             *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
@@ -301,10 +348,16 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<resources::ISetResReceiver*>(object)) setter->SetService(*services.playerBag);
         if (auto* setter = dynamic_cast<lockedplaces::ISetLockedPlacesService*>(object))
             setter->SetService(*services.lockedPlacesService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
+        if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
+            setter->SetService(services.questsService->CountService());
         if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
             setter->SetService(*services.giversGenerationService);
+        if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
+        if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))
+            setter->SetService(*services.bossesSpawnService);
     }
 }
 

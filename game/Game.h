@@ -29,6 +29,10 @@
 #include "game/GameStaticData.h"
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
+#include "guidance/quests/QuestsService.h"
+#include "guidance/quests/QuestsUIMenuController.h"
+#include "hunt/camera/CameraService.h"
+#include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
@@ -45,6 +49,9 @@ struct IslandServices {
     lockedplaces::LockedPlacesService* lockedPlacesService = nullptr;
     givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
+    quests::QuestsService* questsService = nullptr;
+    camera::CameraService* cameraService = nullptr;
+    spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
@@ -73,6 +80,8 @@ public:
     const GameStaticData& StaticData() const { return _staticData; }
     saves::SaveData* SaveData() const { return _saveData.get(); }
     std::size_t DisposablesCount() const { return _disposables.Count(); }
+    // Row 53: the quest menu, which the island's tutorial starts.
+    quests::QuestsUIMenuController* QuestsUIMenuController() const { return _questsUIMenuController.get(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -99,6 +108,7 @@ private:
     std::shared_ptr<checks::ChecksService> _checksService;
     // Row 11: the giver kinds' spawn points, not disposable.
     std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
+    std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
     IslandServices _services;
     bool _initialized = false;
 };

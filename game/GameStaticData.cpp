@@ -27,6 +27,11 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_lockedPlacesStaticData", lockedPlacesStaticData);
     load("_giversStaticData", giversStaticData);
     load("_playerStaticData", playerStaticData);
+    load("_generationSettings", generationSettings);
+    load("_cashierStaticData", cashierStaticData);
+    load("_questsStaticData", questsStaticData);
+    load("_cookieStaticData", cookieStaticData);
+    load("_bossesStaticData", bossesStaticData);
     return named && !loader.HasErrors();
 }
 

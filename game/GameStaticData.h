@@ -14,6 +14,11 @@
 #include "framework/feedback/AnimationsStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
+#include "production/cashiers/CashierStaticData.h"
+#include "production/clients/GenerationSettings.h"
+#include "guidance/quests/QuestsStaticData.h"
+#include "hunt/spawners/BossesStaticData.h"
+#include "hunt/spawners/CookieStaticData.h"
 #include "upgrades/places/LockedPlacesStaticData.h"
 
 namespace zorez::game {
@@ -28,6 +33,11 @@ struct GameStaticData {
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
+    std::shared_ptr<const production::GenerationSettings> generationSettings;
+    std::shared_ptr<const production::CashierStaticData> cashierStaticData;
+    std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
+    std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
+    std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).

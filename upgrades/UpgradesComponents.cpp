@@ -9,6 +9,7 @@
 #include "upgrades/features/CheckCondition.h"
 #include "upgrades/features/CurrencyCondition.h"
 #include "upgrades/features/ProgressionCondition.h"
+#include "upgrades/features/QuestsLevelCondition.h"
 #include "upgrades/places/BaseLockedPlaceView.h"
 
 namespace zorez::upgrades {
@@ -32,6 +33,9 @@ void RegisterUpgradesComponents() {
     });
     Conditions::Register("BuildCondition", [](const data::DataReader& r) {
         return std::make_shared<conditions::BuildCondition>(r.Enum<places::PlaceId>("id"));
+    });
+    Conditions::Register("QuestsLevelCondition", [](const data::DataReader& r) {
+        return std::make_shared<conditions::QuestsLevelCondition>(r.Int("level"));
     });
 }
 

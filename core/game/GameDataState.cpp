@@ -12,6 +12,7 @@ const std::shared_ptr<GameDataState>& GameDataState::Instance() {
 }
 
 void GameDataState::ResetIt() {
+    _clients.clear();
     _storageWorkers.clear();
     _miners.clear();
 }

@@ -21,6 +21,7 @@
 #include "core/hud/RewardUIView.h"
 #include "core/hud/TooltipView.h"
 #include "core/hud/UIContainer.h"
+#include "core/hud/quests/QuestsMenu.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace zorez {
@@ -49,6 +50,12 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<MainGradeUIView>("MainGradeUIView");
     ComponentRegistry::Register<MainDescriptionView>("MainDescriptionView");
     ComponentRegistry::Register<GradeMenuView>("GradeMenuView");
+    ComponentRegistry::Register<views::quests::RewardView>("RewardView");
+    ComponentRegistry::Register<views::quests::QuestUIView>("QuestUIView");
+    ComponentRegistry::Register<views::quests::CurrentQuestView>("CurrentQuestView");
+    ComponentRegistry::Register<views::quests::QuestCompleteView>("QuestCompleteView");
+    ComponentRegistry::Register<views::quests::QuestsUIMenuView>("QuestsUIMenuView");
+    ComponentRegistry::Register<views::quests::QuestsMenu>("QuestsMenu");
 }
 
 }  // namespace zorez

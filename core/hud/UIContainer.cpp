@@ -23,6 +23,7 @@ void UIContainer::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_levelsUIView", _levelsUIView);
     reader.ComponentRef("_minersStorageUiView", _minersStorageUiView);
     reader.ComponentRef("_tooltipView", _tooltipView);
+    reader.ComponentRef("_questsMenu", _questsMenu);
     reader.ComponentRef("_serversGradeUIView", _serversGradeUIView);
     reader.ComponentRef("_minersGradeUIView", _minersGradeUIView);
     reader.ComponentRef("_cashiersGradeUIView", _cashiersGradeUIView);

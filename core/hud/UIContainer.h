@@ -9,6 +9,7 @@
 #include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/ProgressionView.h"
 #include "core/hud/TooltipView.h"
+#include "core/hud/quests/QuestsMenu.h"
 #include "core/resources/ResId.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,7 @@ public:
     hud::LevelsUIView* LevelsUIView() const { return _levelsUIView.get(); }
     hud::MinersStorageUiView* MinersStorageUiView() const { return _minersStorageUiView.get(); }
     hud::TooltipView* TooltipView() const { return _tooltipView.get(); }
+    quests::QuestsMenu* QuestsMenu() const { return _questsMenu.get(); }
     GradeMenuView* ServersGradeUIView() const { return _serversGradeUIView.get(); }
     GradeMenuView* MinersGradeUIView() const { return _minersGradeUIView.get(); }
     GradeMenuView* CashiersGradeUIView() const { return _cashiersGradeUIView.get(); }
@@ -54,6 +56,7 @@ private:
     engine::Ref<hud::LevelsUIView> _levelsUIView;
     engine::Ref<hud::MinersStorageUiView> _minersStorageUiView;
     engine::Ref<hud::TooltipView> _tooltipView;
+    engine::Ref<quests::QuestsMenu> _questsMenu;
     engine::Ref<GradeMenuView> _serversGradeUIView;
     engine::Ref<GradeMenuView> _minersGradeUIView;
     engine::Ref<GradeMenuView> _cashiersGradeUIView;

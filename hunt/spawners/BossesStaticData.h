@@ -1,7 +1,9 @@
 #pragma once
 // The boss kinds of an island and the cooldown of each from a kill to its return.
+#include <memory>
 #include <vector>
 
+#include "core/data/DataReader.h"
 #include "core/saves/GiverId.h"
 #include "engine/core/OrderedMap.h"
 
@@ -15,8 +17,11 @@ public:
     float _cooldownSeconds = 5400.f;
 };
 
+// A data file: { "spawnData": { "Boss1": { "cooldownSeconds": 5400 }, ... } }.
 class BossesStaticData {
 public:
+    static std::shared_ptr<BossesStaticData> FromData(const data::DataReader& reader);
+
     const SpawnData* GetSpawnData(givers::GiverId id) const { return _spawnData.Find(id); }
     // Exactly the giver kinds that count as bosses.
     std::vector<givers::GiverId> Ids() const { return _spawnData.Keys(); }

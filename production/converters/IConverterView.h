@@ -7,14 +7,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/async/Delegates.h"
+#include "hunt/units/IGetPosition.h"
+#include "hunt/views/player/StopZoneView.h"
 
 namespace zorez::production {
 
 class IClientResCountView;
 
-class IConverterView {
+class IConverterView : public interfaces::IGetPosition {
 public:
-    virtual ~IConverterView() = default;
+    // Where a storage worker stands to take products.
+    virtual engine::Vector3 ServerPoint() const = 0;
 
     virtual void Init(engine::GameObject* resourceTemplate, engine::GameObject* inAnimation,
                       engine::GameObject* outAnimation, engine::Color color, int inCountToConvert) = 0;
@@ -27,6 +30,10 @@ public:
     virtual engine::Task<> RemoveCount(int count, IClientResCountView* clientResCountView) = 0;
     // Inputs fly in from a moving position while the count text runs from `from` to `to`.
     virtual engine::Task<> AddInCount(int from, int to, tools::Delegates::GetVector fromPosition) = 0;
+    // Where the player drops inputs, takes products and opens the grade menu.
+    virtual views::player::StopZoneView* InStopZoneView() const = 0;
+    virtual views::player::StopZoneView* OutStopZoneView() const = 0;
+    virtual views::player::StopZoneView* GradeStopZoneView() const = 0;
     // Tweens the bar to `progress` over `time` seconds.
     virtual void SetProgress(float progress, float time) = 0;
     virtual void SetProgress(float progress) = 0;

@@ -29,6 +29,11 @@ engine::Task<> Done() { co_return; }
 // Records what the model asks of its view; product flights land at once unless held.
 class RecordingConverterView : public IConverterView {
 public:
+    engine::Vector3 Position() const override { return {}; }
+    engine::Vector3 ServerPoint() const override { return {}; }
+    views::player::StopZoneView* InStopZoneView() const override { return nullptr; }
+    views::player::StopZoneView* OutStopZoneView() const override { return nullptr; }
+    views::player::StopZoneView* GradeStopZoneView() const override { return nullptr; }
     void Init(engine::GameObject*, engine::GameObject*, engine::GameObject*, engine::Color,
               int inCountToConvert) override {
         initCount = inCountToConvert;
