@@ -32,6 +32,9 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_questsStaticData", questsStaticData);
     load("_cookieStaticData", cookieStaticData);
     load("_bossesStaticData", bossesStaticData);
+    load("_storageWorkersStaticData", storageWorkersStaticData);
+    load("_minersStaticData", minersStaticData);
+    load("_minersStorageStaticData", minersStorageStaticData);
     return named && !loader.HasErrors();
 }
 

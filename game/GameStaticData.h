@@ -16,6 +16,9 @@
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
+#include "production/miners/MinersStaticData.h"
+#include "production/miners/MinersStorageStaticData.h"
+#include "production/workers/StorageWorkersStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -38,6 +41,9 @@ struct GameStaticData {
     std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
     std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
     std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
+    std::shared_ptr<const production::StorageWorkersStaticData> storageWorkersStaticData;
+    std::shared_ptr<const production::MinersStaticData> minersStaticData;
+    std::shared_ptr<const production::MinersStorageStaticData> minersStorageStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).
