@@ -36,6 +36,8 @@
 #include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "production/converters/ConverterPlaceView.h"
+#include "production/converters/ISetConverterService.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/LockedPlaceListener.h"
@@ -59,6 +61,20 @@ std::vector<std::shared_ptr<T>> LiveViews(const std::vector<engine::Ref<T>>& vie
     for (const auto& view : views)
         if (auto shared = view.lock()) live.push_back(std::move(shared));
     return live;
+}
+
+// The converters' place views of the island, by the product of the converter
+// each place builds.
+engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> ConverterPlaceViews(
+    const views::level::LevelView& level, const production::ConvertersStaticData& converters) {
+    engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> views;
+    for (const auto& [place, view] : level.LockedPlaceViews()) {
+        resources::ResId id{};
+        auto* converterPlace = dynamic_cast<production::ConverterPlaceView*>(view);
+        if (converterPlace != nullptr && converters.StaticValues().TryGetResIdByPlaceId(place, id))
+            views.Set(id, converterPlace);
+    }
+    return views;
 }
 
 }  // namespace
@@ -255,6 +271,18 @@ engine::Task<> Game::InitializeServices() {
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
+    // 27
+    production::ConvertersService::Views converterViews;
+    for (const auto& [id, place] : ConverterPlaceViews(level, *data.convertersStaticData))
+        if (production::ConverterView* view = place->ConverterView()) converterViews.Set(id, view);
+    production::ConvertersService::GradeMenus converterMenus;
+    for (const auto& [id, menu] : ui.ConverterGradeUIViews())
+        if (auto* live = menu.get()) converterMenus.Set(id, live);
+    auto convertersService = _disposables.Register(std::make_shared<production::ConvertersService>(
+        save.Converters(), *data.convertersStaticData, *currencyService, std::move(converterViews),
+        std::move(converterMenus), *lockedPlacesService, places::PlayerStopZones::Of(moveController),
+        *bagSizeController, *data.resVisualData));
+    _services.convertersService = convertersService.get();
 
     // 46
     _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
@@ -315,8 +343,20 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, kCurrencyPoolSize, 0, false);
     }
 
-    // 5
+    // 3
     const resources::ResVisualData& visuals = *data.resVisualData;
+    const auto converterPlaces = ConverterPlaceViews(*_levelView, *data.convertersStaticData);
+    for (resources::ResId id : data.convertersStaticData->AllConverterIds()) {
+        const production::ConverterData* converter = data.convertersStaticData->GetConverterData(id);
+        production::ConverterPlaceView* const* place = converterPlaces.Find(id);
+        production::ConverterView* view = place ? (*place)->ConverterView() : nullptr;
+        production::IStackLayoutView* layout = view ? view->LayoutView() : nullptr;
+        if (layout == nullptr) continue;
+        layout->Initialize(visuals.GetResourceTemplate(converter->OutputResource()));
+        co_await engine::Yield(token);
+    }
+
+    // 5
     for (resources::ResId id : visuals.ResAnimationIds()) {
         const engine::GameObject* flying = visuals.GetAnimation(id);
         auto* item = flying ? flying->GetComponent<views::animations::CurrencyAnimation>() : nullptr;
@@ -342,6 +382,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
     for (ISetService* object : objects) {
         if (auto* setter = dynamic_cast<levels::ISetProgressionService*>(object))
             setter->SetService(*services.progressionService);
+        if (auto* setter = dynamic_cast<production::ISetConverterService*>(object))
+            setter->SetService(*services.convertersService);
         if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);

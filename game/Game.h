@@ -34,6 +34,7 @@
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/converters/ConvertersService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -43,6 +44,7 @@ namespace zorez::game {
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
     levels::ProgressionService* progressionService = nullptr;
+    production::ConvertersService* convertersService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;

@@ -16,6 +16,7 @@
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
+#include "production/converters/ConvertersStaticData.h"
 #include "production/miners/MinersStaticData.h"
 #include "production/miners/MinersStorageStaticData.h"
 #include "production/workers/StorageWorkersStaticData.h"
@@ -34,6 +35,7 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const production::ConvertersStaticData> convertersStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
     std::shared_ptr<const production::GenerationSettings> generationSettings;

@@ -10,6 +10,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Game.h"
 #include "hunt/input/InputController.h"
+#include "tests/game/IslandRun.h"
 #include "tests/upgrades/places/PlacesFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
     for (int island : {2, 3, 4}) {
         SCOPED_TRACE(island);
         ASSERT_TRUE(engine().Scenes().LoadScene(island));
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
         engine::Scene* scene = engine().ActiveScene();
         auto* level = scene->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
         ASSERT_NE(level, nullptr);
@@ -78,14 +79,13 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
 TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     zorez::game::RegisterAllComponentTypes();
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
+    engine().StepFrames(zorez::testing::kIslandStartFrames);
     auto* game = zorez::game::Game::Instance();
     ASSERT_TRUE(game->IsInitialized());
     auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
     auto& service = *game->Services().lockedPlacesService;
     auto& currencyService = *game->Services().currencyService;
     auto& player = *level->PlayerView();
-    auto& input = *zorez::input::InputController::Shared();
     int bought = 0;
     service.EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
 
@@ -94,14 +94,7 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     engine::Transform* root = place.transform();
     const engine::Vector3 zone = root->Find("Pay/StopZone")->position();
     const engine::Vector3 away = player.Position();
-    // The player stands still on the spot: the joystick is pressed and let go without a push.
-    auto visit = [&](engine::Vector3 to) {
-        input.OnMovePointerDown();
-        player.SetPosition(to);
-        engine().StepSeconds(0.15f);
-        input.OnMovePointerUp();
-        engine().StepSeconds(2.f);
-    };
+    auto visit = [&](engine::Vector3 to) { zorez::testing::VisitSpot(engine(), player, to, 2.f); };
     const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
 
     const auto start = currencyService.Count(zorez::currencies::CurrencyId::Soft);
@@ -114,7 +107,7 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     visit(zone);
     engine().StepSeconds(2.f);
     EXPECT_EQ(bought, 1);
-    EXPECT_TRUE(root->Find("Building")->gameObject()->activeSelf());
+    EXPECT_TRUE(engine().ActiveScene()->FindRoot("Converters")->transform()->Find("Converter1")->gameObject()->activeSelf());
     EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
     EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start + zorez::numbers::BigValue(460));
     EXPECT_TRUE(service.IsUnlocked(PlaceId::Storage1));
