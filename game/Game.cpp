@@ -12,6 +12,7 @@
 #include "core/resources/PickUpFactory.h"
 #include "core/resources/PickUpView.h"
 #include "core/resources/TakePickUpController.h"
+#include "core/data/StaticDataLoader.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,10 @@
 #include "hunt/views/units/PlayerUnitView.h"
 #include "production/converters/ConverterPlaceView.h"
 #include "production/converters/ISetConverterService.h"
+#include "production/storages/ISetStorageService.h"
+#include "production/storageworkers/StorageWorkerView.h"
 #include "production/miners/ISetMinersService.h"
+#include "production/miners/MinerView.h"
 #include "production/miners/MinersStoragePlaceView.h"
 #include "upgrades/grades/LevelUpGradeUIController.h"
 #include "upgrades/grades/MultiCurrencyLevelUpUIController.h"
@@ -68,18 +72,34 @@ std::vector<std::shared_ptr<T>> LiveViews(const std::vector<engine::Ref<T>>& vie
     return live;
 }
 
-// The converters' place views of the island, by the product of the converter
-// each place builds.
-engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> ConverterPlaceViews(
-    const views::level::LevelView& level, const production::ConvertersStaticData& converters) {
-    engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> views;
+// The island's place views of one kind, by the resource each place's data gives it,
+// in the places' order.
+template <class View, class TryGetResId>
+engine::OrderedMap<resources::ResId, View*> PlaceViewsByRes(const views::level::LevelView& level,
+                                                           TryGetResId tryGetResId) {
+    engine::OrderedMap<resources::ResId, View*> views;
     for (const auto& [place, view] : level.LockedPlaceViews()) {
         resources::ResId id{};
-        auto* converterPlace = dynamic_cast<production::ConverterPlaceView*>(view);
-        if (converterPlace != nullptr && converters.StaticValues().TryGetResIdByPlaceId(place, id))
-            views.Set(id, converterPlace);
+        auto* typed = dynamic_cast<View*>(view);
+        if (typed != nullptr && tryGetResId(place, id)) views.Set(id, typed);
     }
     return views;
+}
+
+// The converters' place views by the product of the converter each place builds.
+engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> ConverterPlaceViews(
+    const views::level::LevelView& level, const production::ConvertersStaticData& converters) {
+    return PlaceViewsByRes<production::ConverterPlaceView>(
+        level, [&](places::PlaceId place, resources::ResId& id) {
+            return converters.StaticValues().TryGetResIdByPlaceId(place, id);
+        });
+}
+
+// The storage places by the resource of their shelf.
+production::StorageService::Views StorageViews(const views::level::LevelView& level,
+                                               const production::StorageStaticData& data) {
+    return PlaceViewsByRes<views::storages::StoragePlaceView>(
+        level, [&](places::PlaceId place, resources::ResId& id) { return data.TryGetResIdByPlaceId(place, id); });
 }
 
 // The miners' storage of the island's Miners place, or none on an island without one.
@@ -110,6 +130,10 @@ Game::Game(const Game& other)
       _staticDataRead(other._staticDataRead),
       _levelView(other._levelView),
       _soundManager(other._soundManager) {}
+
+Game* Game::Current() {
+    return engine::FindFirstObjectByType<Game>();
+}
 
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
@@ -186,7 +210,19 @@ void Game::OnAwake() {
         engine::Log::Error("Game: the island does not start: missing " + names);
         return;
     }
+    if (!LoadTreesData()) {
+        engine::Log::Error("Game: the island does not start: its trees' data did not read (see the lines above)");
+        return;
+    }
     engine::Forget(InitializeServices());
+}
+
+bool Game::LoadTreesData() {
+    data::StaticDataLoader loader;
+    for (const auto& view : _levelView->Trees())
+        if (views::trees::TreesView* tree = view.get())
+            if (const auto read = loader.Load<trees::TreesData>(tree->DataFile())) tree->SetData(*read);
+    return !loader.HasErrors();
 }
 
 void Game::OnDestroy() {
@@ -308,6 +344,14 @@ engine::Task<> Game::InitializeServices() {
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
+    // 26
+    auto storageViews = StorageViews(level, *data.storageData);
+    for (auto& entry : storageViews)
+        if (auto* shelf = entry.second->StorageView()) shelf->SetAnimationsStaticData(data.animationsStaticData);
+    auto storageService = _disposables.Register(std::make_shared<production::StorageService>(
+        save.StorageSaveData(), *data.storageData, moveController, *bagSizeController, std::move(storageViews),
+        *lockedPlacesService, *data.resVisualData));
+    _services.storageService = storageService.get();
     // 27
     production::ConvertersService::Views converterViews;
     for (const auto& [id, place] : ConverterPlaceViews(level, *data.convertersStaticData))
@@ -421,18 +465,34 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, kCurrencyPoolSize, 0, false);
     }
 
-    // 3
+    // 3: each converter's output stack, then the stack of the storage of the same product, a frame each
     const resources::ResVisualData& visuals = *data.resVisualData;
     const auto converterPlaces = ConverterPlaceViews(*_levelView, *data.convertersStaticData);
+    auto storagePlaces = StorageViews(*_levelView, *data.storageData);
+    auto storageLayout = [](views::storages::StoragePlaceView* place) {
+        views::storages::StorageView* shelf = place ? place->StorageView() : nullptr;
+        return shelf ? shelf->LayoutView() : nullptr;
+    };
     for (resources::ResId id : data.convertersStaticData->AllConverterIds()) {
-        const production::ConverterData* converter = data.convertersStaticData->GetConverterData(id);
+        engine::GameObject* product =
+            visuals.GetResourceTemplate(data.convertersStaticData->GetConverterData(id)->OutputResource());
         production::ConverterPlaceView* const* place = converterPlaces.Find(id);
         production::ConverterView* view = place ? (*place)->ConverterView() : nullptr;
-        production::IStackLayoutView* layout = view ? view->LayoutView() : nullptr;
-        if (layout == nullptr) continue;
-        layout->Initialize(visuals.GetResourceTemplate(converter->OutputResource()));
-        co_await engine::Yield(token);
+        if (production::IStackLayoutView* layout = view ? view->LayoutView() : nullptr) {
+            layout->Initialize(product);
+            co_await engine::Yield(token);
+        }
+        views::storages::StoragePlaceView* const* storage = storagePlaces.Find(id);
+        if (views::storages::StorageLayoutView* layout = storageLayout(storage ? *storage : nullptr)) {
+            layout->Initialize(product);
+            co_await engine::Yield(token);
+        }
+        if (storage != nullptr) storagePlaces.Remove(id);
     }
+    // A storage whose product no converter of the island makes still stacks its own resource.
+    for (const auto& [id, place] : storagePlaces)
+        if (views::storages::StorageLayoutView* layout = storageLayout(place))
+            layout->Initialize(visuals.GetResourceTemplate(id));
 
     // 5
     for (resources::ResId id : visuals.ResAnimationIds()) {
@@ -446,6 +506,20 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
     }
     co_await engine::Yield(token);
 
+    // 6
+    const production::MinersStaticData& miners = *data.minersStaticData;
+    if (production::MinerView* miner = miners.GetMinerView()) {
+        const auto& counts = miners.WorkersCountByLevel();
+        pool::PoolManager::FillPool(miner, counts.GetData(counts.LastLevel()), 0, false);
+    }
+
+    // 7
+    const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
+    if (auto* server = servers.WorkerView()->GetComponent<production::StorageWorkerView>()) {
+        const auto& counts = servers.WorkersCountByLevel();
+        pool::PoolManager::FillPool(server, counts.GetData(counts.LastLevel()), 0, false);
+    }
+
     // 9
     const resources::PickUpsStaticData& pickUps = *data.pickUpsStaticData;
     for (resources::PickUpId id : pickUps.AllIds())
@@ -458,6 +532,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
     // the player's bag, locked places, quests, quest counters, cashiers, giver generation, camera,
     // miners, storage workers, resource visual data, bosses. Each joins at its place with its service.
     for (ISetService* object : objects) {
+        if (auto* setter = dynamic_cast<production::ISetStorageService*>(object))
+            setter->SetService(*services.storageService);
         if (auto* setter = dynamic_cast<levels::ISetProgressionService*>(object))
             setter->SetService(*services.progressionService);
         if (auto* setter = dynamic_cast<production::ISetConverterService*>(object))

@@ -26,6 +26,8 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_animationsStaticData", animationsStaticData, data::ReadAnimationsStaticData);
     load("_lockedPlacesStaticData", lockedPlacesStaticData);
     load("_convertersStaticData", convertersStaticData);
+    load("_storageData", storageData);
+    load("_storageWorkersStaticData", storageWorkersStaticData);
     load("_giversStaticData", giversStaticData);
     load("_playerStaticData", playerStaticData);
     load("_generationSettings", generationSettings);
@@ -33,7 +35,6 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_questsStaticData", questsStaticData);
     load("_cookieStaticData", cookieStaticData);
     load("_bossesStaticData", bossesStaticData);
-    load("_storageWorkersStaticData", storageWorkersStaticData);
     load("_minersStaticData", minersStaticData);
     load("_minersStorageStaticData", minersStorageStaticData);
     return named && !loader.HasErrors();

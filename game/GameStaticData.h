@@ -12,6 +12,8 @@
 #include "core/resources/ResVisualData.h"
 #include "engine/scene/SceneReader.h"
 #include "framework/feedback/AnimationsStaticData.h"
+#include "production/storages/StorageStaticData.h"
+#include "production/storageworkers/StorageWorkersStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
@@ -19,7 +21,6 @@
 #include "production/converters/ConvertersStaticData.h"
 #include "production/miners/MinersStaticData.h"
 #include "production/miners/MinersStorageStaticData.h"
-#include "production/workers/StorageWorkersStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -36,6 +37,8 @@ struct GameStaticData {
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
     std::shared_ptr<const production::ConvertersStaticData> convertersStaticData;
+    std::shared_ptr<const production::StorageStaticData> storageData;
+    std::shared_ptr<const production::StorageWorkersStaticData> storageWorkersStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
     std::shared_ptr<const production::GenerationSettings> generationSettings;
@@ -43,7 +46,6 @@ struct GameStaticData {
     std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
     std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
     std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
-    std::shared_ptr<const production::StorageWorkersStaticData> storageWorkersStaticData;
     std::shared_ptr<const production::MinersStaticData> minersStaticData;
     std::shared_ptr<const production::MinersStorageStaticData> minersStorageStaticData;
 

@@ -28,8 +28,13 @@ views::player::IBagView* MinerView::BagView() const {
 }
 
 void MinerView::OnEnable() {
-    WorkerView::OnEnable();
-    ClearSad();
+    _face.ClearSad();
+    StartRoutine([this](engine::CancellationToken token) { return BlinkRoutine(token); });
+}
+
+engine::Task<> MinerView::BlinkRoutine(engine::CancellationToken token) {
+    auto self = engine::SharedFrom(this);
+    co_await _face.Blink(token);
 }
 
 void MinerView::Initialize() {
@@ -40,7 +45,7 @@ void MinerView::Initialize() {
 }
 
 void MinerView::OnHit(givers::IGiverView& giverView) {
-    if (!IsVisible()) return;
+    if (!_face.IsVisible()) return;
     views::units::SawPlaceView* saw = _sawPlaceView.get();
     if (saw != nullptr) saw->OnHit();
     giverView.OnHit();
@@ -66,6 +71,7 @@ engine::Task<> MinerView::RotateToPoint(engine::Vector3 point, float duration, e
 
 void MinerView::Deserialize(engine::SceneReader& reader) {
     WorkerView::Deserialize(reader);
+    _face.Deserialize(reader);
     reader.ComponentRef("_sawPlaceView", _sawPlaceView);
     reader.ObjectRef("_bagView", [this](engine::GameObject* g) {
         for (const auto& component : g->components())
@@ -78,6 +84,7 @@ void MinerView::Deserialize(engine::SceneReader& reader) {
 
 void MinerView::OnCloned(const engine::CloneMap& map) {
     WorkerView::OnCloned(map);
+    _face.OnCloned(map);
     _sawPlaceView = map.Remap(_sawPlaceView);
     _bagView = map.Remap(_bagView);
 }

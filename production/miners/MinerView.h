@@ -4,12 +4,13 @@
 // the giver's hit and ground effects; a turn is a level look-at tween.
 // Pooled: each copy handed out starts in a good mood.
 //
-// Authored fields, besides those of WorkerView: "_sawPlaceView", "_bagView"
-// (object paths; the bag view is the component of that object that is a bag
-// view).
+// Authored fields, besides those of WorkerView and its idle face
+// (WorkerIdleFace): "_sawPlaceView", "_bagView" (object paths; the bag view is
+// the component of that object that is a bag view).
 #include "engine/scene/Ref.h"
 #include "hunt/views/units/SawPlaceView.h"
 #include "production/miners/IMinerView.h"
+#include "production/workers/WorkerIdleFace.h"
 #include "production/workers/WorkerView.h"
 
 namespace zorez::production {
@@ -18,13 +19,14 @@ class MinerView : public engine::ComponentOf<MinerView, WorkerView>, public IMin
 public:
     static constexpr float kScaleDuration = 0.3f;
 
-    void SetSad(bool isSad) override { WorkerView::SetSad(isSad); }
+    void SetSad(bool isSad) override { _face.SetSad(isSad, Position()); }
     void Initialize() override;
     views::player::IBagView* BagView() const override;
     void OnHit(givers::IGiverView& giverView) override;
     engine::Task<> RotateToPoint(engine::Vector3 point, float duration, engine::CancellationToken token) override;
 
     void SetMinerParts(views::units::SawPlaceView* sawPlaceView, views::player::IBagView* bagView);
+    WorkerIdleFace& Face() { return _face; }
 
     void Deserialize(engine::SceneReader& reader) override;
     void OnCloned(const engine::CloneMap& map) override;
@@ -33,6 +35,9 @@ protected:
     void OnEnable() override;
 
 private:
+    engine::Task<> BlinkRoutine(engine::CancellationToken token);
+
+    WorkerIdleFace _face;
     engine::Ref<views::units::SawPlaceView> _sawPlaceView;
     engine::Ref<engine::Component> _bagView;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The view of a hired character that walks the island on the navigation mesh
-// (storage workers, miners). Its controller drives it only through this.
+// What a hired walking character's model asks of its view: walking to a point
+// on the navigation mesh and its speed.
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Vector3.h"
@@ -10,7 +10,7 @@ namespace zorez::production {
 
 class IWorkerView : public virtual interfaces::IMovedUnitView {
 public:
-    // Ends on arrival; the token aborts the walk (the task ends cancelled).
+    // Ends on arrival; the token aborts the walk.
     virtual engine::Task<> GoToPoint(engine::Vector3 point, engine::CancellationToken token) = 0;
     // World units per second.
     virtual void SetSpeed(float speed) = 0;

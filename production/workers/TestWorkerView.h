@@ -1,7 +1,6 @@
 #pragma once
-// A worker view without a scene, for running worker controllers in tests: it
-// arrives at once where it is sent and moves by its speed.
-#include "engine/runtime/Time.h"
+// A worker view without a scene object: it is where it was sent at once.
+// Nothing in the game makes one.
 #include "production/workers/IWorkerView.h"
 
 namespace zorez::production {
@@ -10,23 +9,22 @@ class TestWorkerView : public virtual IWorkerView {
 public:
     engine::Vector3 Position() const override { return _position; }
     engine::Vector3 Direction() const override { return _direction; }
-    engine::Transform* Transform() const override { return nullptr; }
-    engine::NavMeshAgent* Agent() const override { return nullptr; }
-    float Speed() const { return _speed; }
-
     engine::Task<> GoToPoint(engine::Vector3 point, engine::CancellationToken) override {
         _position = point;
-        co_return;
+        return engine::Task<>::CompletedTask();
     }
     void SetSpeed(float speed) override { _speed = speed; }
-    void Move(engine::Vector3 direction) override {
-        _position += direction.Normalized() * _speed * engine::Time::deltaTime();
-    }
+    void Move(engine::Vector3 direction) override;
     void SetPosition(engine::Vector3 position) override { _position = position; }
-    void SetForward(engine::Vector3 direction) override { _direction = direction.Normalized(); }
+    void SetForward(engine::Vector3 direction) override { _direction = Normalized(direction); }
+    engine::Transform* Transform() const override { return nullptr; }
+    engine::NavMeshAgent* Agent() const override { return nullptr; }
     void OnDeath(health::IDamageAble&) override {}
+    float Speed() const { return _speed; }
 
 private:
+    static engine::Vector3 Normalized(engine::Vector3 direction);
+
     engine::Vector3 _position;
     engine::Vector3 _direction;
     float _speed = 0.f;

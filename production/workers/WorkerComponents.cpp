@@ -4,7 +4,6 @@
 #include "production/miners/MinerView.h"
 #include "production/miners/MinersStoragePlaceView.h"
 #include "production/miners/MinersStorageView.h"
-#include "production/workers/StorageWorkerView.h"
 
 namespace zorez::production {
 
@@ -13,7 +12,6 @@ void RegisterWorkerComponents() {
     ComponentRegistry::Register<MinerView>("MinerView");
     ComponentRegistry::Register<MinersStorageView>("MinersStorageView");
     ComponentRegistry::Register<MinersStoragePlaceView>("MinersStoragePlaceView");
-    ComponentRegistry::Register<StorageWorkerView>("StorageWorkerView");
 }
 
 }  // namespace zorez::production

@@ -1,72 +1,43 @@
 #pragma once
-// The scene view of a hired walking character: it walks on its agent and
-// shows the idle face every worker has (a blink every 2 to 6 s while on
-// screen, sometimes a double one, ear twitches while sad, and now and then a
-// sleepy bubble when its mood is set). Pooled: the blink runs while the copy
-// is handed out.
+// The scene side of a hired walking character: an agent on the navigation
+// mesh. A walk ends once the agent is within its stopping distance + 0.1 and
+// slower than 1 unit per second, checked every frame after a 100 ms settle.
 //
-// Authored fields, besides those of MovedUnitView: "_extraAnimator" (the face
-// animator), "_visibilityChecker" (object paths).
-#include "engine/animation/Animator.h"
+// Authored fields: "_agent" (a NavMeshAgent's object), "_transform" (object
+// path; the own object when not set).
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "framework/tools/VisibilityChecker.h"
-#include "hunt/views/units/MovedUnitView.h"
+#include "engine/scene/Transform.h"
 #include "production/workers/IWorkerView.h"
 
 namespace zorez::production {
 
-class WorkerView : public views::units::MovedUnitView, public virtual IWorkerView {
+class WorkerView : public engine::ComponentOf<WorkerView>, public virtual IWorkerView {
 public:
-    static constexpr const char* SadKey = "Sad";
-    static constexpr const char* BlickKey = "Blick";
-    static constexpr const char* EarsKey = "Ears";
-    static constexpr float kArrivalStartDelay = 0.1f;
-    static constexpr float kArrivalSlack = 0.1f;
-    static constexpr float kMovingSqrSpeed = 1.f;
-    static constexpr float kSleepyChance = 0.7f;
-    static constexpr float kSleepyHeight = 2.f;
-    static constexpr float kMinBlinkDelay = 2.f;
-    static constexpr float kMaxBlinkDelay = 6.f;
-    static constexpr float kDoubleBlinkChance = 0.3f;
-    static constexpr float kEarsChance = 0.5f;
+    static constexpr float kSettleTime = 0.1f;
 
     void SetSpeed(float speed) override;
-    // Moves the agent by direction × the frame's delta time, without a path.
     void Move(engine::Vector3 direction) override;
-    // Sets the destination, waits 0.1 s, then until the agent is within its
-    // stopping distance + 0.1 and slower than 1 unit per second.
+    void SetPosition(engine::Vector3 position) override;
+    void SetForward(engine::Vector3 direction) override;
+    engine::Transform* Transform() const override;
+    engine::NavMeshAgent* Agent() const override { return _agent.get(); }
+    engine::Vector3 Direction() const override { return transform()->forward(); }
+    engine::Vector3 Position() const override { return transform()->position(); }
+    void OnDeath(health::IDamageAble&) override;
     engine::Task<> GoToPoint(engine::Vector3 point, engine::CancellationToken token) override;
 
-    // The idle face's mood; a sleepy bubble shows over an on-screen character
-    // with a chance of 0.3 on every call.
-    void SetSad(bool isSad);
-    bool IsSad() const { return _isSad; }
-    bool IsVisible() const;
-
-    void SetFace(engine::Animator* extraAnimator, tools::VisibilityChecker* visibilityChecker) {
-        _extraAnimator = extraAnimator;
-        _visibilityChecker = visibilityChecker;
-    }
-
-    void Deserialize(engine::SceneReader& reader) override;
     void OnCloned(const engine::CloneMap& map) override;
+    void Deserialize(engine::SceneReader& reader) override;
 
 protected:
-    WorkerView() = default;
-    WorkerView(const WorkerView&) = default;
-
-    void OnEnable() override;
-    // The walk after the destination is set: the start delay, then the arrival test.
-    engine::Task<> WaitForArrival(float startDelay, bool isVelocityChecked, engine::CancellationToken token);
-    void ClearSad() { _isSad = false; }
+    // Sets the destination, waits `settle` seconds, then every frame until `arrived`.
+    engine::Task<> Walk(engine::Vector3 point, float settle, bool checkVelocity, engine::CancellationToken token);
 
 private:
-    engine::Task<> BlinkRoutine(engine::CancellationToken token);
-    void FireFace(const char* trigger);
-
-    engine::Ref<engine::Animator> _extraAnimator;
-    engine::Ref<tools::VisibilityChecker> _visibilityChecker;
-    bool _isSad = false;
+    engine::Ref<engine::NavMeshAgent> _agent;
+    engine::Ref<engine::Transform> _transform;
 };
 
 }  // namespace zorez::production

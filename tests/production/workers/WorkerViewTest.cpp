@@ -1,4 +1,4 @@
-#include "production/workers/WorkerView.h"
+#include "production/miners/MinerView.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/EngineComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "production/workers/TestWorkerView.h"
+#include "production/workers/WorkerComponents.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NavMeshFixtures.h"
 
@@ -17,21 +21,21 @@ namespace {
 
 using engine::Vector3;
 
-// The base view with nothing of its own, as each character view builds on it.
-class PlainWorkerView final : public engine::ComponentOf<PlainWorkerView, WorkerView> {};
-
+// A miner's view from its scene description: the worker base with its idle face.
 class WorkerViewTest : public testing::EngineTest {
 protected:
     WorkerViewTest() {
+        engine::RegisterEngineComponents();
+        RegisterWorkerComponents();
         zorez::testing::BuildFlatRectangle();
-        engine::GameObject* worker = Make("Worker");
-        worker->SetActive(false);
-        agent = worker->AddComponent<engine::NavMeshAgent>();
-        face = worker->AddComponent<engine::Animator>();
-        view = worker->AddComponent<PlainWorkerView>();
-        view->SetParts(agent, worker->transform());
-        view->SetFace(face, nullptr);
-        worker->SetActive(true);
+        engine::Scene* scene = engine().Scenes().LoadFromDescription("Workers", 1, nlohmann::json::parse(R"({"objects": [
+            {"name": "Worker", "components": [{"type": "NavMeshAgent"}, {"type": "Animator"},
+                {"type": "MinerView", "fields": {"_agent": "Worker", "_extraAnimator": "Worker"}}]}]})"),
+                                                                     false);
+        engine::GameObject* worker = scene->FindRoot("Worker");
+        agent = worker->GetComponent<engine::NavMeshAgent>();
+        face = worker->GetComponent<engine::Animator>();
+        view = worker->GetComponent<MinerView>();
         engine().Step();
     }
 
@@ -44,7 +48,7 @@ protected:
 
     engine::NavMeshAgent* agent = nullptr;
     engine::Animator* face = nullptr;
-    PlainWorkerView* view = nullptr;
+    MinerView* view = nullptr;
 };
 
 TEST_F(WorkerViewTest, AWalkToWhereItStandsEndsAfterTheStartDelay) {
@@ -66,7 +70,7 @@ TEST_F(WorkerViewTest, AWalkEndsWhenTheAgentHasComeToRestWithinItsStoppingDistan
     EXPECT_GE(agent->velocity().SqrMagnitude(), 1.f);
     for (int frame = 0; frame < 300 && !walk.IsCompleted(); ++frame) engine().Step();
     ASSERT_TRUE(walk.IsCompleted());
-    EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance() + WorkerView::kArrivalSlack);
+    EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance() + 0.1f);
     EXPECT_LT(agent->velocity().SqrMagnitude(), 1.f);
     EXPECT_NEAR(view->Position().x, 3.5f, 0.15f);
 }
@@ -96,10 +100,10 @@ TEST_F(WorkerViewTest, AnInvisibleCharacterNeverBlinksNorShowsTheSleepyBubbleBut
     for (int i = 0; i < 40; ++i) view->SetSad(i % 2 == 0);
     view->SetSad(true);
     engine().StepSeconds(20.f);
-    EXPECT_TRUE(view->IsSad());
-    EXPECT_TRUE(face->GetBool(WorkerView::SadKey));
-    EXPECT_EQ(CountCalls(engine::AnimatorCall::Kind::SetTrigger, WorkerView::BlickKey), 0);
-    EXPECT_EQ(CountCalls(engine::AnimatorCall::Kind::SetTrigger, WorkerView::EarsKey), 0);
+    EXPECT_TRUE(view->Face().IsSad());
+    EXPECT_TRUE(face->GetBool(WorkerIdleFace::SadKey));
+    EXPECT_EQ(CountCalls(engine::AnimatorCall::Kind::SetTrigger, WorkerIdleFace::BlickKey), 0);
+    EXPECT_EQ(CountCalls(engine::AnimatorCall::Kind::SetTrigger, WorkerIdleFace::EarsKey), 0);
     EXPECT_TRUE(log.Entries().empty());
 }
 
