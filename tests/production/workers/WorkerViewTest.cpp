@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/EngineComponents.h"

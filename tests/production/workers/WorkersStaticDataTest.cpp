@@ -7,8 +7,6 @@
 #include "production/miners/MinerView.h"
 #include "production/miners/MinersStaticData.h"
 #include "production/miners/MinersStorageStaticData.h"
-#include "production/workers/StorageWorkerView.h"
-#include "production/workers/StorageWorkersStaticData.h"
 #include "production/workers/WorkerComponents.h"
 #include "tests/support/EngineFixture.h"
 
@@ -67,12 +65,6 @@ TEST_F(WorkersStaticDataTest, ABrokenFileNamesTheFileAndTheField) {
     for (const Case& c : cases) {
         EXPECT_EQ(Error<MinersStaticData>(c.text, "MinersStaticData.json"), c.error);
     }
-    EXPECT_EQ(Error<StorageWorkersStaticData>(
-                  R"({"workersCountByLevel": [{"price": 0, "reward": 1}], "workersSpeedByLevel": [{"price": 0, "reward": 3}],
-                      "workersBagSizeByLevel": [{"price": 0, "reward": 3}],
-                      "workerView": {"name": "W", "components": [{"type": "MinerView"}]}})",
-                  "StorageWorkersStaticData.json"),
-              "StorageWorkersStaticData.json: workerView: has no StorageWorkerView");
     EXPECT_EQ(Error<MinersStorageStaticData>(R"({"maxCapacityByLevel": [{"reward": 0, "cost": []}]})",
                                              "MinersStorageStaticData.json"),
               "MinersStorageStaticData.json: maxCapacityByLevel[0].reward: must be 1 or more");
