@@ -37,6 +37,7 @@
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
+#include "production/storageworkers/StorageWorkersService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -57,6 +58,7 @@ struct IslandServices {
     quests::QuestsService* questsService = nullptr;
     camera::CameraService* cameraService = nullptr;
     production::MinersService* minersService = nullptr;
+    production::StorageWorkersService* storageWorkersService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
