@@ -20,6 +20,8 @@
 #include "production/clients/GenerationSettings.h"
 #include "guidance/dialogue/HelpersVisualLibrary.h"
 #include "production/converters/ConvertersStaticData.h"
+#include "production/miners/MinersStaticData.h"
+#include "production/miners/MinersStorageStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -45,6 +47,8 @@ struct GameStaticData {
     std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
     std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
     std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
+    std::shared_ptr<const production::MinersStaticData> minersStaticData;
+    std::shared_ptr<const production::MinersStorageStaticData> minersStorageStaticData;
     std::shared_ptr<const dialogue::HelpersVisualLibrary> helpersVisualLibrary;
 
     // Reads every asset from the files the component's scene fields name; false
