@@ -375,7 +375,10 @@ engine::Task<> Game::InitializeServices() {
     // 27
     production::ConvertersService::Views converterViews;
     for (const auto& [id, place] : ConverterPlaceViews(level, *data.convertersStaticData))
-        if (production::ConverterView* view = place->ConverterView()) converterViews.Set(id, view);
+        if (production::ConverterView* view = place->ConverterView()) {
+            view->SetAnimationsStaticData(data.animationsStaticData);
+            converterViews.Set(id, view);
+        }
     production::ConvertersService::GradeMenus converterMenus;
     for (const auto& [id, menu] : ui.ConverterGradeUIViews())
         if (auto* live = menu.get()) converterMenus.Set(id, live);
