@@ -34,6 +34,8 @@
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/converters/ConvertersService.h"
+#include "production/storages/StorageService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -42,7 +44,9 @@ namespace zorez::game {
 // What the hand-over gives the objects that ask for it (SetServices), in the
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
+    production::StorageService* storageService = nullptr;
     levels::ProgressionService* progressionService = nullptr;
+    production::ConvertersService* convertersService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;

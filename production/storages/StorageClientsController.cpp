@@ -62,7 +62,7 @@ void StorageClientsController::SetCount(int count) {
     if (EventCountChanged.HasListeners()) EventCountChanged.Invoke(resources::ResChangeEvent(_resId, count, previous));
 }
 
-engine::Task<> StorageClientsController::WaitInLine(std::shared_ptr<IClient> client,
+engine::Task<> StorageClientsController::WaitInLine(std::shared_ptr<ILineClient> client,
                                                     engine::CancellationToken token) {
     auto self = shared_from_this();
     _line.push_back(client);
@@ -84,30 +84,30 @@ engine::Task<> StorageClientsController::WaitInLine(std::shared_ptr<IClient> cli
     }
 }
 
-int StorageClientsController::IndexOf(const IClient& client) const {
+int StorageClientsController::IndexOf(const ILineClient& client) const {
     for (std::size_t i = 0; i < _line.size(); ++i)
         if (_line[i].get() == &client) return static_cast<int>(i);
     return -1;
 }
 
-void StorageClientsController::Leave(const IClient& client) {
+void StorageClientsController::Leave(const ILineClient& client) {
     const int index = IndexOf(client);
     if (index >= 0) _line.erase(_line.begin() + index);
 }
 
-engine::Vector3 StorageClientsController::PositionByOrder(const IClient& client) const {
+engine::Vector3 StorageClientsController::PositionByOrder(const ILineClient& client) const {
     return _view->Position() + _view->Direction() * (ServeDistance * static_cast<float>(IndexOf(client) + 1));
 }
 
-bool StorageClientsController::IsFirstInLine(const IClient& client) const {
+bool StorageClientsController::IsFirstInLine(const ILineClient& client) const {
     return !_line.empty() && _line.front().get() == &client;
 }
 
-bool StorageClientsController::IsOrderStarted(const IClient& client) const {
+bool StorageClientsController::IsOrderStarted(const ILineClient& client) const {
     return client.ClientDataController().Data().IsOrderStarted();
 }
 
-void StorageClientsController::ProcessClient(IClient& client) {
+void StorageClientsController::ProcessClient(ILineClient& client) {
     const int taken = client.ClientDataController().RemoveFromOrder(Count(), _resId);
     Remove(taken, client.View().ResCountView());
 }

@@ -13,7 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "framework/async/Delegates.h"
-#include "production/clients/IClient.h"
+#include "production/clients/ILineClient.h"
 #include "production/storages/IStorageView.h"
 
 namespace zorez::production {
@@ -45,13 +45,13 @@ public:
 
     // The client's whole stay at this shelf: queueing, then taking its order's
     // line of this shelf's resource. The client leaves the line however it ends.
-    engine::Task<> WaitInLine(std::shared_ptr<IClient> client, engine::CancellationToken token);
-    engine::Vector3 PositionByOrder(const IClient& client) const;
-    bool IsFirstInLine(const IClient& client) const;
+    engine::Task<> WaitInLine(std::shared_ptr<ILineClient> client, engine::CancellationToken token);
+    engine::Vector3 PositionByOrder(const ILineClient& client) const;
+    bool IsFirstInLine(const ILineClient& client) const;
     // Whether any item of the client's order has been handed over.
-    bool IsOrderStarted(const IClient& client) const;
+    bool IsOrderStarted(const ILineClient& client) const;
     // The client takes what it still needs of this shelf, at most the stock.
-    void ProcessClient(IClient& client);
+    void ProcessClient(ILineClient& client);
     void OnEditorChanges();
     void Dispose();
 
@@ -59,13 +59,13 @@ private:
     engine::Task<> AddOneAsync(tools::Delegates::GetVector getPosition);
     engine::Task<> AddAsync(int amount, IClientResCountView* resCountView);
     void SetCount(int count);
-    int IndexOf(const IClient& client) const;
-    void Leave(const IClient& client);
+    int IndexOf(const ILineClient& client) const;
+    void Leave(const ILineClient& client);
 
     IStorageView* _view;
     std::shared_ptr<saves::StorageSave> _save;
     resources::ResId _resId;
-    std::vector<std::shared_ptr<IClient>> _line;
+    std::vector<std::shared_ptr<ILineClient>> _line;
 };
 
 }  // namespace zorez::production

@@ -7,7 +7,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "production/clients/ClientDataController.h"
-#include "production/clients/IClient.h"
+#include "production/clients/ILineClient.h"
 #include "production/clients/TestClientView.h"
 #include "production/storages/IStorageView.h"
 
@@ -59,7 +59,7 @@ private:
     std::size_t landed = 0;
 };
 
-class LineClient : public IClient {
+class LineClient : public ILineClient {
 public:
     explicit LineClient(std::vector<resources::ResCount> lines, engine::Vector3 at = {0.f, 0.f, 10.f})
         : view(at, engine::Vector3::Forward()),
