@@ -18,6 +18,7 @@
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
+#include "production/converters/ConvertersStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -33,6 +34,7 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const production::ConvertersStaticData> convertersStaticData;
     std::shared_ptr<const production::StorageStaticData> storageData;
     std::shared_ptr<const production::StorageWorkersStaticData> storageWorkersStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;

@@ -4,6 +4,8 @@
 #include "production/cashiers/CashierView.h"
 #include "production/cashiers/CashierViewCat.h"
 #include "production/cashiers/CashiersGradePlaceView.h"
+#include "production/cashiers/CashiersPlacesView.h"
+#include "production/cashiers/MoneyStorageView.h"
 #include "production/cashiers/PlayerCashierView.h"
 #include "production/clients/ClientResCountView.h"
 #include "production/clients/ClientResView.h"
@@ -20,6 +22,8 @@ void RegisterSaleComponents() {
     ComponentRegistry::Register<CashierViewCat>("CashierViewCat");
     ComponentRegistry::Register<PlayerCashierView>("PlayerCashierView");
     ComponentRegistry::Register<CashiersGradePlaceView>("CashiersGradePlaceView");
+    ComponentRegistry::Register<CashiersPlacesView>("CashiersPlacesView");
+    ComponentRegistry::Register<MoneyStorageView>("MoneyStorageView");
     ComponentRegistry::Register<ClientView>("ClientView");
     ComponentRegistry::Register<ClientResCountView>("ClientResCountView");
     ComponentRegistry::Register<ClientResView>("ClientResView");

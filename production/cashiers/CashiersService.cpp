@@ -13,7 +13,7 @@ namespace zorez::production {
 using currencies::CurrencyId;
 
 std::shared_ptr<CashiersService> CashiersService::Create(
-    std::shared_ptr<saves::CashiersSaveData> cashiersSaveData, const CashierStaticData& staticData,
+    saves::CashiersSaveData& cashiersSaveData, const CashierStaticData& staticData,
     currencies::CurrencyService& currencyService, IConverterPrices& convertersService,
     ICashiersPlacesView& cashierViews, std::shared_ptr<player::PlayerMoveController> playerMoveController,
     resources::IResBag& bagSizeController,
@@ -25,7 +25,7 @@ std::shared_ptr<CashiersService> CashiersService::Create(
     cashierViews.PlayerCashier()->SetPlayerView(&playerMoveController->View());
     cashierViews.PlayerCashier()->ActivateCashier(false);
 
-    self._moneyStorage = MoneyStorageController::Create(cashiersSaveData->CashierStorage(),
+    self._moneyStorage = MoneyStorageController::Create(cashiersSaveData.CashierStorage(),
                                                         *cashierViews.MoneyStorage(), playerMoveController,
                                                         bagSizeController, currencyService,
                                                         std::move(currencyAnimationsFactory));
@@ -36,27 +36,27 @@ std::shared_ptr<CashiersService> CashiersService::Create(
     self._stopZone->EventMove.Add(&self, &CashiersService::OnPlayerMove);
 
     self._cashCountLevelUpService = std::make_unique<upgrades::LevelUpService<int>>(
-        staticData.CashiersCountByLevel(), cashiersSaveData->Employees(), currencyService, CurrencyId::Gems);
+        staticData.CashiersCountByLevel(), cashiersSaveData.Employees(), currencyService, CurrencyId::Gems);
     self._serveTimeLevelUpService = std::make_unique<upgrades::LevelUpService<float>>(
-        staticData.CashiersServeTimeByLevel(), cashiersSaveData->Level(), currencyService, CurrencyId::Soft);
+        staticData.CashiersServeTimeByLevel(), cashiersSaveData.Level(), currencyService, CurrencyId::Soft);
     self._profitLevelUpService = std::make_unique<upgrades::MultiCurrencyLevelUpService<float>>(
-        staticData.ProfitPercentByLevel(), cashiersSaveData->Profit(), currencyService);
+        staticData.ProfitPercentByLevel(), cashiersSaveData.Profit(), currencyService);
     self._storageProfitLevelUpService = std::make_unique<upgrades::MultiCurrencyLevelUpService<float>>(
-        staticData.StorageProfitPercentByLevel(), cashiersSaveData->StorageProfit(), currencyService);
+        staticData.StorageProfitPercentByLevel(), cashiersSaveData.StorageProfit(), currencyService);
     self._cashCountLevelUpService->EventLevelUp.Add(&self, &CashiersService::SetCashiersCount);
     self._serveTimeLevelUpService->EventLevelUp.Add(&self, &CashiersService::UpdateServeDuration);
     self._profitLevelUpService->EventLevelUp.Add(&self, &CashiersService::UpdateProfitLevel);
     self._storageProfitLevelUpService->EventLevelUp.Add(&self, &CashiersService::UpdateStorageProfitLevel);
 
     self.ApplyLevels();
-    cashiersSaveData->EventDataChangedInEditor.Add(&self, &CashiersService::ApplyLevels);
+    cashiersSaveData.EventDataChangedInEditor.Add(&self, &CashiersService::ApplyLevels);
     return service;
 }
 
-CashiersService::CashiersService(std::shared_ptr<saves::CashiersSaveData> cashiersSaveData,
+CashiersService::CashiersService(saves::CashiersSaveData& cashiersSaveData,
                                  const CashierStaticData& staticData, currencies::CurrencyService& currencyService,
                                  IConverterPrices& convertersService, ICashiersPlacesView& cashierViews)
-    : _cashiersSaveData(std::move(cashiersSaveData)),
+    : _cashiersSaveData(&cashiersSaveData),
       _staticData(&staticData),
       _currencyService(&currencyService),
       _convertersService(&convertersService),

@@ -34,9 +34,9 @@ public:
     engine::Event<const resources::ResCount&> EventSell;
     engine::Event<> EventCashiersCountChanged;
 
-    // The static data, the currency service, the prices, the views and the bag outlive the service.
+    // The save, the static data, the currency service, the prices, the views and the bag outlive the service.
     static std::shared_ptr<CashiersService> Create(
-        std::shared_ptr<saves::CashiersSaveData> cashiersSaveData, const CashierStaticData& staticData,
+        saves::CashiersSaveData& cashiersSaveData, const CashierStaticData& staticData,
         currencies::CurrencyService& currencyService, IConverterPrices& convertersService,
         ICashiersPlacesView& cashierViews, std::shared_ptr<player::PlayerMoveController> playerMoveController,
         resources::IResBag& bagSizeController,
@@ -66,7 +66,7 @@ public:
     void Dispose();
 
 private:
-    CashiersService(std::shared_ptr<saves::CashiersSaveData> cashiersSaveData, const CashierStaticData& staticData,
+    CashiersService(saves::CashiersSaveData& cashiersSaveData, const CashierStaticData& staticData,
                     currencies::CurrencyService& currencyService, IConverterPrices& convertersService,
                     ICashiersPlacesView& cashierViews);
 
@@ -82,7 +82,7 @@ private:
     void UpdatePriceMultiplier();
     void OnSell(const resources::ResCount& line);
 
-    std::shared_ptr<saves::CashiersSaveData> _cashiersSaveData;
+    saves::CashiersSaveData* _cashiersSaveData;
     const CashierStaticData* _staticData;
     currencies::CurrencyService* _currencyService;
     IConverterPrices* _convertersService;

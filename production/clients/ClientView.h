@@ -41,6 +41,11 @@ public:
     bool IsSad() const { return _isSad; }
     float SadLevel() const { return _sadLevel; }
 
+    void SetParts(engine::NavMeshAgent* agent, ClientResCountView* resCountView) {
+        _agent = agent;
+        _resCountView = resCountView;
+    }
+
     void SetOrderIndex(int index) override;
     engine::Task<> GoToPoint(engine::Vector3 point, engine::CancellationToken token) override;
     engine::Task<> RotateToPoint(engine::Vector3 point, float duration, engine::CancellationToken token) override;

@@ -25,6 +25,8 @@ void LevelView::Deserialize(engine::SceneReader& reader) {
                             _giversSpawnPoints);
     reader.ComponentRef("_serversPlaceView", _serversPlaceView);
     reader.ComponentRef("_cookieSpawnerPlaceView", _cookieSpawnerPlaceView);
+    reader.ComponentRef("_cashiers", _cashiers);
+    reader.ComponentRef("_clientSpawnPointsView", _clientSpawnPointsView);
     hud::HudFields::ReadMap(reader, "_lockedPlaceViews", 0, 400, _lockedPlaceViews);
 }
 

@@ -9,7 +9,8 @@
 // object paths), "_playerView", "_cameraServiceView"; "_lockedPlaceViews" with
 // "_lockedPlaceViewsIds" (the place views and their PlaceId names);
 // "_giversSpawnPoints" with "_giversSpawnPointsIds" (GiverId names),
-// "_serversPlaceView", "_cookieSpawnerPlaceView".
+// "_serversPlaceView", "_cookieSpawnerPlaceView", "_cashiers" (the CashiersPlacesView),
+// "_clientSpawnPointsView".
 #include <vector>
 
 #include "core/hud/UIContainer.h"
@@ -27,6 +28,8 @@
 #include "hunt/views/trees/SawPointView.h"
 #include "hunt/views/trees/TreesView.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "production/cashiers/CashiersPlacesView.h"
+#include "production/clients/ClientSpawnPointsView.h"
 #include "core/saves/PlaceId.h"
 #include "upgrades/places/BaseLockedPlaceView.h"
 
@@ -49,6 +52,8 @@ public:
     }
     servers::ServersPlaceView* ServersPlaceView() const { return _serversPlaceView.get(); }
     spawners::CookieSpawnerPlaceView* CookieSpawnerPlaceView() const { return _cookieSpawnerPlaceView.get(); }
+    cashiers::CashiersPlacesView* Cashiers() const { return _cashiers.get(); }
+    clients::ClientSpawnPointsView* ClientSpawnPointsView() const { return _clientSpawnPointsView.get(); }
     // The island's place views by place, in the authored order.
     engine::OrderedMap<places::PlaceId, buildableplace::ILockedPlaceView*> LockedPlaceViews() const;
 
@@ -64,6 +69,8 @@ private:
     engine::OrderedMap<zorez::givers::GiverId, engine::Ref<zorez::givers::SpawnPoint>> _giversSpawnPoints;
     engine::Ref<servers::ServersPlaceView> _serversPlaceView;
     engine::Ref<spawners::CookieSpawnerPlaceView> _cookieSpawnerPlaceView;
+    engine::Ref<cashiers::CashiersPlacesView> _cashiers;
+    engine::Ref<clients::ClientSpawnPointsView> _clientSpawnPointsView;
     engine::OrderedMap<places::PlaceId, engine::Ref<buildableplace::BaseLockedPlaceView>> _lockedPlaceViews;
 };
 

@@ -31,7 +31,7 @@ CashiersWorld::~CashiersWorld() {
 }
 
 CashiersService& CashiersWorld::Open() {
-    service = CashiersService::Create(save, data, currencyService, prices, places, moveController, bag, nullptr);
+    service = CashiersService::Create(*save, data, currencyService, prices, places, moveController, bag, nullptr);
     return *service;
 }
 
