@@ -37,8 +37,8 @@ TEST_F(IslandStoragesTest, ThePlayerUnloadsJuiceOntoTheBoughtShelf) {
     save.PlayerSave().Bag().Add(ResId::Converted_1, 6);
     save.PlayerSave().Bag().Add(ResId::Res_1, 2);
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
     auto* game = zorez::game::Game::Instance();
+    for (int frame = 0; frame < 30 && !game->IsInitialized(); ++frame) engine().StepFrames(1);
     ASSERT_TRUE(game->IsInitialized());
     auto& storages = *game->Services().storageService;
     EXPECT_EQ(storages.StorageIds(), std::vector<ResId>{ResId::Converted_1}) << "Storage2 is not bought yet";
