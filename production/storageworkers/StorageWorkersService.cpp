@@ -102,6 +102,8 @@ void StorageWorkersService::OnChangeInEditor() {
 }
 
 void StorageWorkersService::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
     RemoveListeners();
     for (auto& worker : _workers) worker->Dispose();
     _workers.clear();

@@ -71,6 +71,7 @@ private:
     engine::ListenerId _speedListener = 0;
     engine::ListenerId _bagListener = 0;
     engine::ListenerId _editorListener = 0;
+    bool _disposed = false;
 };
 
 }  // namespace zorez::production

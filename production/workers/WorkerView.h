@@ -23,6 +23,7 @@ public:
     void SetForward(engine::Vector3 direction) override;
     engine::Transform* Transform() const override;
     engine::NavMeshAgent* Agent() const override { return _agent.get(); }
+    void SetAgent(engine::NavMeshAgent* agent) { _agent = agent; }
     engine::Vector3 Direction() const override { return transform()->forward(); }
     engine::Vector3 Position() const override { return transform()->position(); }
     void OnDeath(health::IDamageAble&) override;

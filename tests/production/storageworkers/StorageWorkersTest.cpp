@@ -110,6 +110,8 @@ protected:
     RecordingWorker view{Make("Tray")->transform()};
     resources::ResSave workerBag;
     std::shared_ptr<StorageWorkerController> worker;
+    saves::StorageWorkersSave workersSave;
+    std::shared_ptr<StorageWorkersStaticData> workerData;
     std::unique_ptr<StorageWorkersService> workers;
 };
 
@@ -180,10 +182,8 @@ TEST_F(StorageWorkersTest, ActivationHiresTheCountLevelsWorkersAndEachCountGrade
         "workersSpeedByLevel": [{"price": 1, "reward": 2.5}, {"price": 0, "reward": 3}],
         "workersBagSizeByLevel": [{"price": 0, "reward": 4}],
         "workerView": {"name": "Server", "components": [{"type": "StorageWorkerView"}]}})");
-    std::shared_ptr<StorageWorkersStaticData> workerData;
     engine::ComponentRegistry::Register<StorageWorkerView>("StorageWorkerView");
     workerData = StorageWorkersStaticData::FromData(data::DataReader(json, "StorageWorkersStaticData.json"));
-    saves::StorageWorkersSave workersSave;
     auto& bags = game::GameDataState::Instance()->StorageWorkers();
     const std::size_t bagsBefore = bags.size();
     workers = std::make_unique<StorageWorkersService>(workersSave, *workerData, *storages, *converters,
