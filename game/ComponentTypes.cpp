@@ -21,6 +21,7 @@
 #include "game/GameComponents.h"
 #include "production/ProductionComponents.h"
 #include "production/SaleComponents.h"
+#include "production/workers/WorkerComponents.h"
 #include "guidance/GuidanceComponents.h"
 #include "upgrades/UpgradesComponents.h"
 
@@ -48,6 +49,7 @@ void RegisterAllComponentTypes() {
     production::RegisterStorageComponents();
     production::RegisterProductionComponents();
     production::RegisterSaleComponents();
+    production::RegisterWorkerComponents();
     guidance::RegisterGuidanceComponents();
     RegisterGameComponents();
 }

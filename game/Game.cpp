@@ -41,6 +41,12 @@
 #include "production/converters/ISetConverterService.h"
 #include "production/storages/ISetStorageService.h"
 #include "production/storageworkers/StorageWorkerView.h"
+#include "production/miners/ISetMinersService.h"
+#include "production/miners/MinerView.h"
+#include "production/miners/MinersStoragePlaceView.h"
+#include "upgrades/grades/LevelUpGradeUIController.h"
+#include "upgrades/grades/MultiCurrencyLevelUpUIController.h"
+#include "upgrades/grades/ShowGradeMenuController.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/LockedPlaceListener.h"
@@ -96,6 +102,25 @@ production::StorageService::Views StorageViews(const views::level::LevelView& le
         level, [&](places::PlaceId place, resources::ResId& id) { return data.TryGetResIdByPlaceId(place, id); });
 }
 
+// The miners' storage of the island's Miners place, or none on an island without one.
+production::MinersStorageView* MinersStorageViewOf(const views::level::LevelView& level) {
+    const auto views = level.LockedPlaceViews();
+    auto* const* place = views.Find(places::PlaceId::Miners);
+    auto* minersPlace = place != nullptr ? dynamic_cast<production::MinersStoragePlaceView*>(*place) : nullptr;
+    return minersPlace != nullptr ? minersPlace->MinersStorageView() : nullptr;
+}
+
+// The input of every converter in play, in the converters' order.
+production::MinersStorageService::ConverterInputs ConverterInputs(
+    const std::shared_ptr<production::ConvertersService>& convertersService) {
+    return [converters = std::weak_ptr<production::ConvertersService>(convertersService)] {
+        std::vector<resources::ResId> inputs;
+        if (const auto service = converters.lock())
+            for (resources::ResId id : service->ConverterIds()) inputs.push_back(service->GetInId(id));
+        return inputs;
+    };
+}
+
 }  // namespace
 
 Game::Game(const Game& other)
@@ -135,6 +160,8 @@ std::vector<std::string> Game::MissingViews() const {
         need(player, "LevelView._playerView");
         if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners))
+            need(MinersStorageViewOf(*_levelView), "the MinersStoragePlaceView of Miners with its _minersStorageView");
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
             const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
             need(cookies, "LevelView._cookieSpawnerPlaceView");
@@ -150,6 +177,17 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->InventoryView(), "UIContainer._inventoryView");
         need(ui->QuestsMenu(), "UIContainer._questsMenu");
         need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners)) {
+            need(ui->MinersStorageUiView(), "UIContainer._minersStorageUiView");
+            const views::hud::GradeMenuView* menu = ui->MinersGradeUIView();
+            need(menu, "UIContainer._minersGradeUIView");
+            if (menu != nullptr) {
+                need(menu->GradeUIViews(0), "the miners' grade menu's row 0");
+                need(menu->GradeUIViews(1), "the miners' grade menu's row 1");
+                need(menu->MainGradeUIView(), "the miners' grade menu's main grade");
+                need(menu->MainDescriptionView(), "the miners' grade menu's description");
+            }
+        }
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -326,6 +364,38 @@ engine::Task<> Game::InitializeServices() {
         std::move(converterMenus), *lockedPlacesService, places::PlayerStopZones::Of(moveController),
         *bagSizeController, *data.resVisualData));
     _services.convertersService = convertersService.get();
+    // 31
+    std::shared_ptr<production::MinersStorageService> minersStorageService;
+    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level))
+        minersStorageService = _disposables.Register(production::MinersStorageService::Create(
+            save.MinersStorageSave(), *data.minersStorageStaticData, *minersStorageView, *currencyService,
+            moveController, *bagSizeController, ConverterInputs(convertersService), *ui.MinersStorageUiView(),
+            *data.resVisualData));
+    // 32
+    std::shared_ptr<production::MinersService> minersService;
+    if (minersStorageService) {
+        minersService = _disposables.Register(std::make_shared<production::MinersService>(
+            *data.minersStaticData, save.MinersSave(), *currencyService, *giversGenerationService,
+            minersStorageService, *_gameDataState));
+        _services.minersService = minersService.get();
+    }
+    std::shared_ptr<upgrades::ShowGradeMenuController> minersOpener;
+    if (minersService) {
+        views::hud::GradeMenuView& minersMenu = *ui.MinersGradeUIView();
+        // 37
+        _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
+            *minersMenu.GradeUIViews(0), minersService->DamageLevelUpService(), *currencyService));
+        // 38
+        _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
+            *minersMenu.GradeUIViews(1), minersService->CountLevelUpService(), *currencyService));
+        // 39
+        _disposables.Register(std::make_shared<upgrades::MultiCurrencyLevelUpUIController<int>>(
+            *minersMenu.MainGradeUIView(), *minersMenu.MainDescriptionView(),
+            minersStorageService->MaxSizeLevelUpService(), *currencyService));
+        // 40
+        minersOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
+            minersStorageService->View().StopZoneView(), places::PlayerStopZones::Of(moveController), minersMenu));
+    }
 
     // 46
     _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
@@ -336,6 +406,15 @@ engine::Task<> Game::InitializeServices() {
                 *_levelView->CookieSpawnerPlaceView()->CookieSpawnerView(), moveController, *giversGenerationService));
             cookieSpawnService->Initialize();
         }));
+    // 47
+    if (minersService)
+        _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+            *lockedPlacesService, places::PlaceId::Miners,
+            [miners = minersService.get(), storage = minersStorageService.get(), opener = minersOpener.get()] {
+                miners->Activate();
+                storage->Activate();
+                opener->Activate();
+            }));
     // 49
     auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
         save.QuestsSaveData(), *data.questsStaticData, *progressionService));
@@ -427,6 +506,13 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
     }
     co_await engine::Yield(token);
 
+    // 6
+    const production::MinersStaticData& miners = *data.minersStaticData;
+    if (production::MinerView* miner = miners.GetMinerView()) {
+        const auto& counts = miners.WorkersCountByLevel();
+        pool::PoolManager::FillPool(miner, counts.GetData(counts.LastLevel()), 0, false);
+    }
+
     // 7
     const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
     if (auto* server = servers.WorkerView()->GetComponent<production::StorageWorkerView>()) {
@@ -464,6 +550,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
             setter->SetService(*services.giversGenerationService);
         if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
+        if (auto* setter = dynamic_cast<production::ISetMinersService*>(object); setter && services.minersService)
+            setter->SetService(*services.minersService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
         if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))

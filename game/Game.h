@@ -36,6 +36,7 @@
 #include "hunt/views/level/LevelView.h"
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
+#include "production/miners/MinersService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -55,6 +56,7 @@ struct IslandServices {
     const resources::ResVisualData* resVisualData = nullptr;
     quests::QuestsService* questsService = nullptr;
     camera::CameraService* cameraService = nullptr;
+    production::MinersService* minersService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 

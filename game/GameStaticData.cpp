@@ -35,6 +35,8 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_questsStaticData", questsStaticData);
     load("_cookieStaticData", cookieStaticData);
     load("_bossesStaticData", bossesStaticData);
+    load("_minersStaticData", minersStaticData);
+    load("_minersStorageStaticData", minersStorageStaticData);
     return named && !loader.HasErrors();
 }
 

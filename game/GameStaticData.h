@@ -19,6 +19,8 @@
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
 #include "production/converters/ConvertersStaticData.h"
+#include "production/miners/MinersStaticData.h"
+#include "production/miners/MinersStorageStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -44,6 +46,8 @@ struct GameStaticData {
     std::shared_ptr<const quests::QuestsStaticData> questsStaticData;
     std::shared_ptr<const spawners::CookieStaticData> cookieStaticData;
     std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
+    std::shared_ptr<const production::MinersStaticData> minersStaticData;
+    std::shared_ptr<const production::MinersStorageStaticData> minersStorageStaticData;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).

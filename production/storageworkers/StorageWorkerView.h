@@ -4,23 +4,19 @@
 // head to a target and shows the idle face: blinks while it is seen, a sad
 // pose with ear twitches, now and then a sleepy bubble.
 //
-// Authored fields, besides those of WorkerView: "_headAim" (a HeadLook's
-// object), "_extraAnimator" (the face's Animator object), "_visibilityChecker"
-// (a VisibilityChecker's object), "_resCountView" (a ClientResCountView's object).
-#include "engine/animation/Animator.h"
+// Authored fields, besides those of WorkerView and its idle face
+// (WorkerIdleFace): "_headAim" (a HeadLook's object), "_resCountView" (a
+// ClientResCountView's object).
 #include "engine/animation/HeadLook.h"
-#include "framework/tools/VisibilityChecker.h"
 #include "production/clients/ClientResCountView.h"
 #include "production/storageworkers/IStorageWorkerView.h"
+#include "production/workers/WorkerIdleFace.h"
 #include "production/workers/WorkerView.h"
 
 namespace zorez::production {
 
 class StorageWorkerView : public engine::ComponentOf<StorageWorkerView, WorkerView>, public IStorageWorkerView {
 public:
-    static const int Sad;
-    static const int Blick;
-    static const int Ears;
     static constexpr float kSettleTime = 0.05f;
     static constexpr float kAppearDuration = 0.3f;
 
@@ -29,7 +25,7 @@ public:
     void Initialize() override;
     void SetSad(bool isSad) override;
     IClientResCountView* ResCountView() const override { return _resCountView.get(); }
-    bool IsSad() const { return _isSad; }
+    bool IsSad() const { return _face.IsSad(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -38,14 +34,11 @@ protected:
     void OnEnable() override;
 
 private:
-    bool IsVisible() const;
     engine::Task<> Blink(engine::CancellationToken token);
 
+    WorkerIdleFace _face;
     engine::Ref<engine::HeadLook> _headAim;
-    engine::Ref<engine::Animator> _extraAnimator;
-    engine::Ref<tools::VisibilityChecker> _visibilityChecker;
     engine::Ref<views::clients::ClientResCountView> _resCountView;
-    bool _isSad = false;
 };
 
 }  // namespace zorez::production

@@ -22,6 +22,7 @@
 #include "game/ComponentTypes.h"
 #include "game/Disposables.h"
 #include "game/Game.h"
+#include "tests/game/IslandRun.h"
 #include "tests/support/EngineFixture.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/features/ISetChecksService.h"
@@ -183,7 +184,7 @@ TEST_F(CompositionRootTest, AnIslandLeftDuringThePreWarmBuildsNothing) {
     ASSERT_NE(Game::Instance(), nullptr);
     EXPECT_FALSE(Game::Instance()->IsInitialized());
     ASSERT_TRUE(engine().Scenes().LoadScene(3));
-    engine().StepFrames(5);
+    zorez::testing::StartIsland(engine());
     EXPECT_EQ(Built(), 1);
     EXPECT_EQ(engine().ActiveScene()->buildIndex(), 3);
     ExpectNoError();

@@ -28,8 +28,7 @@ protected:
 
     zorez::game::Game& Boot(int scene) {
         EXPECT_TRUE(engine().Scenes().LoadScene(scene));
-        engine().StepFrames(zorez::testing::kIslandStartFrames);
-        return *zorez::game::Game::Instance();
+        return *zorez::testing::StartIsland(engine());
     }
 };
 

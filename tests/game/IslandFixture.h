@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
 #include "core/saves/SaveData.h"
 #include "engine/core/Vector3.h"
@@ -46,8 +47,7 @@ protected:
     // The island's scene, stepped until its services are built.
     game::Game& OpenIsland(int buildIndex) {
         EXPECT_TRUE(engine().Scenes().LoadScene(buildIndex));
-        engine().StepFrames(3);
-        game::Game* game = game::Game::Current();
+        game::Game* game = StartIsland(engine());
         EXPECT_NE(game, nullptr);
         EXPECT_TRUE(game != nullptr && game->IsInitialized());
         return *game;

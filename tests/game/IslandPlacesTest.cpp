@@ -1,5 +1,6 @@
 // The island fixture first (see IslandHuntTest.cpp).
 #include "tests/game/IslandFixture.h"
+#include "tests/game/IslandRun.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
     for (int island : {2, 3, 4}) {
         SCOPED_TRACE(island);
         ASSERT_TRUE(engine().Scenes().LoadScene(island));
-        engine().StepFrames(3);
+        zorez::testing::StartIsland(engine());
         engine::Scene* scene = engine().ActiveScene();
         auto* level = scene->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
         ASSERT_NE(level, nullptr);
@@ -52,7 +53,8 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
         auto service = std::make_shared<zorez::lockedplaces::LockedPlacesService>(
             save, data, currencyService, views,
             [](zorez::views::player::StopZoneView*, bool) {
-                return std::unique_ptr<zorez::places::IStopZone>(std::make_unique<zorez::testing::FakeStopZone>());
+                return std::unique_ptr<zorez::places::IStopZone>(
+                    std::make_unique<zorez::testing::FakeStopZone>());
             },
             factory, nullptr);
         for (const auto& id : views.Keys())
@@ -83,7 +85,8 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
         ASSERT_TRUE(WalkTo(to, 0.3f, 20.f));
         engine().StepSeconds(2.f);
     };
-    const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
+    const std::string& remaining =
+        root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
 
     const auto start = currencyService.Count(zorez::currencies::CurrencyId::Soft);
     currencyService.Add(zorez::currencies::CurrencyId::Soft, 60);
@@ -95,9 +98,17 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     visit(zone);
     engine().StepSeconds(2.f);
     EXPECT_EQ(bought, 1);
-    EXPECT_TRUE(root->Find("Building")->gameObject()->activeSelf());
+    // The place's building is the converter it opens.
+    EXPECT_TRUE(engine()
+                    .ActiveScene()
+                    ->FindRoot("Converters")
+                    ->transform()
+                    ->Find("Converter1")
+                    ->gameObject()
+                    ->activeSelf());
     EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
-    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start + zorez::numbers::BigValue(460));
+    EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft),
+              start + zorez::numbers::BigValue(460));
     EXPECT_TRUE(service.IsUnlocked(PlaceId::Storage1));
     ExpectNoError();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +32,7 @@ protected:
 TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression) {
     zorez::game::RegisterAllComponentTypes();
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
-    auto* game = zorez::game::Game::Instance();
+    auto* game = zorez::testing::StartIsland(engine());
     ASSERT_TRUE(game->IsInitialized());
     const auto& services = game->Services();
     auto& quests = *services.questsService;

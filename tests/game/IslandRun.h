@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the headless island runs.
 #include "engine/runtime/Engine.h"
+#include "game/Game.h"
 #include "hunt/input/InputController.h"
 #include "hunt/views/units/PlayerUnitView.h"
 
@@ -8,7 +9,19 @@ namespace zorez::testing {
 
 // Frames enough for an island's start: its pool pre-warm waits one frame per
 // product stack and one per later phase before the services are built.
-constexpr int kIslandStartFrames = 12;
+constexpr int kIslandStartFrames = 40;
+
+// Steps the island frame by frame until its services are built, at most
+// kIslandStartFrames frames; the island's Game, or none.
+inline game::Game* StartIsland(engine::Engine& engine) {
+    for (int frame = 0; frame < kIslandStartFrames; ++frame) {
+        engine.StepFrames(1);
+        game::Game* game = game::Game::Current();
+        if (game != nullptr && game->IsInitialized())
+            return game;
+    }
+    return game::Game::Current();
+}
 
 // The joystick is pressed, the player stands on the spot, and the joystick is
 // let go there without a push; then the island runs on for `settle` seconds.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -37,8 +38,7 @@ TEST_F(IslandStoragesTest, ThePlayerUnloadsJuiceOntoTheBoughtShelf) {
     save.PlayerSave().Bag().Add(ResId::Converted_1, 6);
     save.PlayerSave().Bag().Add(ResId::Res_1, 2);
     ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
-    auto* game = zorez::game::Game::Instance();
+    auto* game = zorez::testing::StartIsland(engine());
     ASSERT_TRUE(game->IsInitialized());
     auto& storages = *game->Services().storageService;
     EXPECT_EQ(storages.StorageIds(), std::vector<ResId>{ResId::Converted_1}) << "Storage2 is not bought yet";
