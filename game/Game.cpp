@@ -40,6 +40,7 @@
 #include "production/converters/ConverterPlaceView.h"
 #include "production/converters/ISetConverterService.h"
 #include "production/storages/ISetStorageService.h"
+#include "production/storageworkers/ISetStorageWorkersService.h"
 #include "production/storageworkers/StorageWorkerView.h"
 #include "production/miners/ISetMinersService.h"
 #include "production/miners/MinerView.h"
@@ -160,6 +161,11 @@ std::vector<std::string> Game::MissingViews() const {
         need(player, "LevelView._playerView");
         if (player != nullptr) need(player->HealthView().get(), "PlayerUnitView._healthView");
         need(_levelView->CameraServiceView(), "LevelView._cameraServiceView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Servers)) {
+            const views::servers::ServersPlaceView* servers = _levelView->ServersPlaceView();
+            need(servers, "LevelView._serversPlaceView");
+            if (servers != nullptr) need(servers->ServersView(), "ServersPlaceView._serversView");
+        }
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners))
             need(MinersStorageViewOf(*_levelView), "the MinersStoragePlaceView of Miners with its _minersStorageView");
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
@@ -177,6 +183,14 @@ std::vector<std::string> Game::MissingViews() const {
         need(ui->InventoryView(), "UIContainer._inventoryView");
         need(ui->QuestsMenu(), "UIContainer._questsMenu");
         need(ui->PlayerGradeUIView(), "UIContainer._playerGradeUIView");
+        if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Servers)) {
+            const views::hud::GradeMenuView* menu = ui->ServersGradeUIView();
+            need(menu, "UIContainer._serversGradeUIView");
+            if (menu != nullptr) {
+                need(menu->GradeUIViews(0), "the servers' grade menu's row 0");
+                need(menu->GradeUIViews(1), "the servers' grade menu's row 1");
+            }
+        }
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners)) {
             need(ui->MinersStorageUiView(), "UIContainer._minersStorageUiView");
             const views::hud::GradeMenuView* menu = ui->MinersGradeUIView();
@@ -188,6 +202,8 @@ std::vector<std::string> Game::MissingViews() const {
                 need(menu->MainDescriptionView(), "the miners' grade menu's description");
             }
         }
+        need(ui->DialogView(), "UIContainer._dialogView");
+        need(ui->TutorialArrow(), "UIContainer._tutorialArrow");
     }
     if (_staticData.currencyStaticData) {
         const engine::GameObject* soft = _staticData.currencyStaticData->GetCurrencyAnimation(CurrencyId::Soft);
@@ -238,6 +254,10 @@ void Game::OnDestroy() {
 engine::Task<> Game::InitializeServices() {
     auto self = engine::SharedFrom(this);
     engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    // The tutorial's move hint starts hidden; the arrow turns the player's head.
+    views::hud::UIContainer& hud = *_levelView->UIContainer();
+    if (views::hud::TutorialMoveHandView* hand = hud.TutorialHand()) hand->Hide();
+    hud.TutorialArrow()->SetHeadAim(_levelView->PlayerView()->HeadLook());
     co_await PoolGameViews(token);
 
     // From here on, one frame: no further wait.
@@ -355,7 +375,10 @@ engine::Task<> Game::InitializeServices() {
     // 27
     production::ConvertersService::Views converterViews;
     for (const auto& [id, place] : ConverterPlaceViews(level, *data.convertersStaticData))
-        if (production::ConverterView* view = place->ConverterView()) converterViews.Set(id, view);
+        if (production::ConverterView* view = place->ConverterView()) {
+            view->SetAnimationsStaticData(data.animationsStaticData);
+            converterViews.Set(id, view);
+        }
     production::ConvertersService::GradeMenus converterMenus;
     for (const auto& [id, menu] : ui.ConverterGradeUIViews())
         if (auto* live = menu.get()) converterMenus.Set(id, live);
@@ -364,6 +387,16 @@ engine::Task<> Game::InitializeServices() {
         std::move(converterMenus), *lockedPlacesService, places::PlayerStopZones::Of(moveController),
         *bagSizeController, *data.resVisualData));
     _services.convertersService = convertersService.get();
+    // 29
+    std::shared_ptr<production::StorageWorkersService> storageWorkersService;
+    views::servers::ServersView* serversView =
+        level.ServersPlaceView() != nullptr ? level.ServersPlaceView()->ServersView() : nullptr;
+    if (serversView != nullptr) {
+        storageWorkersService = _disposables.Register(std::make_shared<production::StorageWorkersService>(
+            save.StorageWorkersSave(), *data.storageWorkersStaticData, *storageService, *convertersService,
+            *currencyService, *_gameDataState, serversView->Position(), moveController));
+        _services.storageWorkersService = storageWorkersService.get();
+    }
     // 31
     std::shared_ptr<production::MinersStorageService> minersStorageService;
     if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level))
@@ -378,6 +411,19 @@ engine::Task<> Game::InitializeServices() {
             *data.minersStaticData, save.MinersSave(), *currencyService, *giversGenerationService,
             minersStorageService, *_gameDataState));
         _services.minersService = minersService.get();
+    }
+    std::shared_ptr<upgrades::ShowGradeMenuController> serversOpener;
+    if (storageWorkersService) {
+        views::hud::GradeMenuView& serversMenu = *ui.ServersGradeUIView();
+        // 33
+        _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<float>>(
+            *serversMenu.GradeUIViews(0), storageWorkersService->RunSpeedLevelUpService(), *currencyService));
+        // 34
+        _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
+            *serversMenu.GradeUIViews(1), storageWorkersService->CountLevelUpService(), *currencyService));
+        // 36
+        serversOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
+            serversView->StopZoneView(), places::PlayerStopZones::Of(moveController), serversMenu));
     }
     std::shared_ptr<upgrades::ShowGradeMenuController> minersOpener;
     if (minersService) {
@@ -397,6 +443,14 @@ engine::Task<> Game::InitializeServices() {
             minersStorageService->View().StopZoneView(), places::PlayerStopZones::Of(moveController), minersMenu));
     }
 
+    // 45
+    if (storageWorkersService)
+        _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+            *lockedPlacesService, places::PlaceId::Servers,
+            [workers = storageWorkersService.get(), opener = serversOpener.get()] {
+                workers->Activate();
+                opener->Activate();
+            }));
     // 46
     _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
         *lockedPlacesService, places::PlaceId::CookieSpawner,
@@ -441,6 +495,9 @@ engine::Task<> Game::InitializeServices() {
     for (const auto& condition : conditions)
         if (auto* object = dynamic_cast<ISetService*>(condition.get())) lockedConditions.push_back(object);
     SetServices(lockedConditions, _services);
+    // 55
+    _dialogController = _disposables.Register(
+        std::make_shared<dialogue::DialogController>(*ui.DialogView(), *data.helpersVisualLibrary));
     // 57
     _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
                                                              *levelsService, questsService.get()));
@@ -552,6 +609,9 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);
         if (auto* setter = dynamic_cast<production::ISetMinersService*>(object); setter && services.minersService)
             setter->SetService(*services.minersService);
+        if (auto* setter = dynamic_cast<production::ISetStorageWorkersService*>(object);
+            setter && services.storageWorkersService)
+            setter->SetService(*services.storageWorkersService);
         if (auto* setter = dynamic_cast<resources::ISetResVisualData*>(object))
             setter->SetService(*services.resVisualData);
         if (auto* setter = dynamic_cast<spawners::ISetBossesSpawnService*>(object))

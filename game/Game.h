@@ -29,6 +29,7 @@
 #include "game/GameStaticData.h"
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/givers/SpawnPointProvider.h"
+#include "guidance/dialogue/DialogController.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "hunt/camera/CameraService.h"
@@ -37,6 +38,7 @@
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
+#include "production/storageworkers/StorageWorkersService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -57,6 +59,7 @@ struct IslandServices {
     quests::QuestsService* questsService = nullptr;
     camera::CameraService* cameraService = nullptr;
     production::MinersService* minersService = nullptr;
+    production::StorageWorkersService* storageWorkersService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
 };
 
@@ -92,6 +95,8 @@ public:
     std::size_t DisposablesCount() const { return _disposables.Count(); }
     // Row 53: the quest menu, which the island's tutorial starts.
     quests::QuestsUIMenuController* QuestsUIMenuController() const { return _questsUIMenuController.get(); }
+    // Row 55: the helper dialogue, which the island's tutorial speaks through.
+    dialogue::DialogController* DialogController() const { return _dialogController.get(); }
 
     void OnCloned(const engine::CloneMap& map) override;
     void Deserialize(engine::SceneReader& reader) override;
@@ -121,6 +126,7 @@ private:
     // Row 11: the giver kinds' spawn points, not disposable.
     std::shared_ptr<givers::SpawnPointProvider> _spawnPointProvider;
     std::shared_ptr<quests::QuestsUIMenuController> _questsUIMenuController;
+    std::shared_ptr<dialogue::DialogController> _dialogController;
     IslandServices _services;
     bool _initialized = false;
 };

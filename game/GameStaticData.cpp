@@ -37,6 +37,7 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_bossesStaticData", bossesStaticData);
     load("_minersStaticData", minersStaticData);
     load("_minersStorageStaticData", minersStorageStaticData);
+    load("_helpersVisualLibrary", helpersVisualLibrary);
     return named && !loader.HasErrors();
 }
 

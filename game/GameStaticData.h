@@ -18,6 +18,7 @@
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
+#include "guidance/dialogue/HelpersVisualLibrary.h"
 #include "production/converters/ConvertersStaticData.h"
 #include "production/miners/MinersStaticData.h"
 #include "production/miners/MinersStorageStaticData.h"
@@ -48,6 +49,7 @@ struct GameStaticData {
     std::shared_ptr<const spawners::BossesStaticData> bossesStaticData;
     std::shared_ptr<const production::MinersStaticData> minersStaticData;
     std::shared_ptr<const production::MinersStorageStaticData> minersStorageStaticData;
+    std::shared_ptr<const dialogue::HelpersVisualLibrary> helpersVisualLibrary;
 
     // Reads every asset from the files the component's scene fields name; false
     // when a field names no file or a file does not read (each logged).

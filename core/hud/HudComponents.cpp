@@ -1,6 +1,8 @@
 #include "core/hud/HudComponents.h"
 
+#include "core/hud/ArrowToTarget.h"
 #include "core/hud/CountUiView.h"
+#include "core/hud/DialogView.h"
 #include "core/hud/GradeMenuView.h"
 #include "core/hud/GradeUIView.h"
 #include "core/hud/InventoryView.h"
@@ -20,6 +22,8 @@
 #include "core/hud/RewardMenuView.h"
 #include "core/hud/RewardUIView.h"
 #include "core/hud/TooltipView.h"
+#include "core/hud/TutorialArrow.h"
+#include "core/hud/TutorialMoveHandView.h"
 #include "core/hud/UIContainer.h"
 #include "core/hud/quests/QuestsMenu.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -56,6 +60,10 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<views::quests::QuestCompleteView>("QuestCompleteView");
     ComponentRegistry::Register<views::quests::QuestsUIMenuView>("QuestsUIMenuView");
     ComponentRegistry::Register<views::quests::QuestsMenu>("QuestsMenu");
+    ComponentRegistry::Register<DialogView>("DialogView");
+    ComponentRegistry::Register<ArrowToTarget>("ArrowToTarget");
+    ComponentRegistry::Register<TutorialArrow>("TutorialArrow");
+    ComponentRegistry::Register<TutorialMoveHandView>("TutorialMoveHandView");
 }
 
 }  // namespace zorez

@@ -24,6 +24,9 @@ void UIContainer::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_minersStorageUiView", _minersStorageUiView);
     reader.ComponentRef("_tooltipView", _tooltipView);
     reader.ComponentRef("_questsMenu", _questsMenu);
+    reader.ComponentRef("_dialogView", _dialogView);
+    reader.ComponentRef("_tutorialArrow", _tutorialArrow);
+    reader.ComponentRef("_tutorialHand", _tutorialHand);
     reader.ComponentRef("_serversGradeUIView", _serversGradeUIView);
     reader.ComponentRef("_minersGradeUIView", _minersGradeUIView);
     reader.ComponentRef("_cashiersGradeUIView", _cashiersGradeUIView);

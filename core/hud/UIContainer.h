@@ -1,6 +1,7 @@
 #pragma once
 // The scene's registry of the HUD views, through which the island's services
 // and the tutorial reach them.
+#include "core/hud/DialogView.h"
 #include "core/hud/GradeMenuView.h"
 #include "core/hud/InventoryView.h"
 #include "core/hud/LevelUpMenuView.h"
@@ -9,6 +10,8 @@
 #include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/ProgressionView.h"
 #include "core/hud/TooltipView.h"
+#include "core/hud/TutorialArrow.h"
+#include "core/hud/TutorialMoveHandView.h"
 #include "core/hud/quests/QuestsMenu.h"
 #include "core/resources/ResId.h"
 #include "engine/core/OrderedMap.h"
@@ -38,6 +41,9 @@ public:
     hud::MinersStorageUiView* MinersStorageUiView() const { return _minersStorageUiView.get(); }
     hud::TooltipView* TooltipView() const { return _tooltipView.get(); }
     quests::QuestsMenu* QuestsMenu() const { return _questsMenu.get(); }
+    hud::DialogView* DialogView() const { return _dialogView.get(); }
+    hud::TutorialArrow* TutorialArrow() const { return _tutorialArrow.get(); }
+    hud::TutorialMoveHandView* TutorialHand() const { return _tutorialHand.get(); }
     GradeMenuView* ServersGradeUIView() const { return _serversGradeUIView.get(); }
     GradeMenuView* MinersGradeUIView() const { return _minersGradeUIView.get(); }
     GradeMenuView* CashiersGradeUIView() const { return _cashiersGradeUIView.get(); }
@@ -57,6 +63,9 @@ private:
     engine::Ref<hud::MinersStorageUiView> _minersStorageUiView;
     engine::Ref<hud::TooltipView> _tooltipView;
     engine::Ref<quests::QuestsMenu> _questsMenu;
+    engine::Ref<hud::DialogView> _dialogView;
+    engine::Ref<hud::TutorialArrow> _tutorialArrow;
+    engine::Ref<hud::TutorialMoveHandView> _tutorialHand;
     engine::Ref<GradeMenuView> _serversGradeUIView;
     engine::Ref<GradeMenuView> _minersGradeUIView;
     engine::Ref<GradeMenuView> _cashiersGradeUIView;

@@ -163,13 +163,13 @@ float Tween::Progress(double position, bool forward) const {
     return Easing::Evaluate(_ease, static_cast<float>(position / _duration));
 }
 
-void Tween::AddFinishHook(std::function<void(bool)> hook) { _finishHooks.push_back(std::move(hook)); }
+void Tween::AddFinishHook(std::function<void(bool)> hook) { Hooks().finishHooks.push_back(std::move(hook)); }
 
 void Tween::FireFinishHooks(bool completed) {
-    if (_finishHooks.empty()) return;
+    if (!_callbacks || _callbacks->finishHooks.empty()) return;
     LoudScope loud;
-    auto hooks = std::move(_finishHooks);
-    _finishHooks.clear();
+    auto hooks = std::move(_callbacks->finishHooks);
+    _callbacks->finishHooks.clear();
     for (auto& h : hooks) h(completed);
 }
 
@@ -252,8 +252,8 @@ void Tween::Finish(bool completed, bool quiet) {
     _fate->ended = true;
     _fate->completed = completed;
     if (!quiet) {
-        if (completed) Invoke(_onComplete);
-        Invoke(_onKill);
+        if (completed && _callbacks) Invoke(_callbacks->onComplete);
+        if (_callbacks) Invoke(_callbacks->onKill);
     }
     FireFinishHooks(completed);
     ReleaseNested();
@@ -316,10 +316,10 @@ void Tween::MoveTo(double time) {
     else if (time == 0.0 && Silent())
         _fresh = true;
     if (Silent()) return;
-    Invoke(_onUpdate);
+    if (_callbacks) Invoke(_callbacks->onUpdate);
     if (_parent != nullptr && forward && _loops >= 0 && time >= full && wasBeforeEnd && RootAlive()) {
         _fate->completed = true;
-        Invoke(_onComplete);
+        if (_callbacks) Invoke(_callbacks->onComplete);
         FireFinishHooks(true);
     }
 }

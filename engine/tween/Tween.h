@@ -62,9 +62,9 @@ public:
     // 0 counts as 1; a negative count loops without end.
     void SetLoops(int loops, LoopType type);
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
-    void SetOnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); }
-    void SetOnComplete(std::function<void()> callback) { _onComplete = std::move(callback); }
-    void SetOnKill(std::function<void()> callback) { _onKill = std::move(callback); }
+    void SetOnUpdate(std::function<void()> callback) { Hooks().onUpdate = std::move(callback); }
+    void SetOnComplete(std::function<void()> callback) { Hooks().onComplete = std::move(callback); }
+    void SetOnKill(std::function<void()> callback) { Hooks().onKill = std::move(callback); }
     // Plays from the end value (or current + end value) to the current value,
     // jumping there at once. False where the tween has no such option.
     virtual bool MakeFrom(bool relative);
@@ -152,10 +152,19 @@ private:
     Ref<Object> _guard;
     bool _hasGuard = false;
 
-    std::function<void()> _onUpdate;
-    std::function<void()> _onComplete;
-    std::function<void()> _onKill;
-    std::vector<std::function<void(bool)>> _finishHooks;
+    // Made when the first callback is set: most tweens have none, and stay
+    // small for the tween step's pass over them.
+    struct Callbacks {
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+        std::vector<std::function<void(bool)>> finishHooks;
+    };
+    Callbacks& Hooks() {
+        if (!_callbacks) _callbacks = std::make_unique<Callbacks>();
+        return *_callbacks;
+    }
+    std::unique_ptr<Callbacks> _callbacks;
 
     TweenManager* _manager = nullptr;
     // When the manager took it in, so that looked-up tweens keep the list's order.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/data/AnimationsStaticDataReader.h"
-#include "core/data/StaticDataLoader.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCombinators.h"
 #include "engine/core/Log.h"
@@ -233,12 +231,6 @@ void ConverterView::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_serverPoint", _serverPoint);
     reader.ComponentRef("_blendRenderer", _blendRenderer);
     reader.ComponentRef("_visibilityChecker", _visibilityChecker);
-    if (const std::string file = reader.String("_animationsStaticData"); !file.empty()) {
-        data::StaticDataLoader loader;
-        _animationsStaticData =
-            loader.Load<views::animations::AnimationsStaticData>(file, data::ReadAnimationsStaticData);
-        if (!_animationsStaticData) reader.Error("_animationsStaticData", "did not read; the default timings are used");
-    }
 }
 
 }  // namespace zorez::production

@@ -7,9 +7,10 @@
 // "_inIcon", "_outIcon" (SpriteRenderer), "_inDropPlace", "_serverPoint"
 // (object paths), "_inStopZoneView", "_outStopZoneView", "_gradeStopZoneView"
 // (StopZoneView), "_outLayoutView" (the object of the product stack),
-// "_progressBar" (HealthProgressBar), "_animationsStaticData" (a static-data
-// file; the default timings when not set), "_blendRenderer" (optional Renderer
+// "_progressBar" (HealthProgressBar), "_blendRenderer" (optional Renderer
 // tinted with the input's colour), "_visibilityChecker" (VisibilityChecker).
+// The flight timings are the island's (SetAnimationsStaticData); the default
+// ones until then.
 #include <memory>
 #include <string>
 

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
+#include "engine/camera/Camera.h"
 #include "engine/display/DisplaySession.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/GameRunner.h"
+#include "hunt/views/units/PlayerUnitView.h"
 #include "tests/display/XvfbServer.h"
 
 namespace {
@@ -81,6 +84,24 @@ protected:
             if (e.object == object)
                 return &e;
         return nullptr;
+    }
+
+    // Sends a mouse event at a canvas point as the window would, then runs a frame.
+    static void Mouse(engine::DisplaySession& session, Uint32 type, Vector2 canvas) {
+        const Vector2 at = session.window().PointFit().CanvasToWindow(canvas);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = static_cast<Sint32>(at.x);
+            event.motion.y = static_cast<Sint32>(at.y);
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(at.x);
+            event.button.y = static_cast<Sint32>(at.y);
+        }
+        SDL_PushEvent(&event);
+        Frames(session, 1);
     }
 
     static engine::GameObject* Find(engine::Engine& host, const std::string& path) {
@@ -163,6 +184,40 @@ TEST_F(IslandWindowTest, AClickOnAHudButtonRaisesItsClickOnce) {
         }
         Frames(session, 5);
         EXPECT_EQ(clicks, 1);
+    });
+}
+
+// The real player of island 1, moved by its own controller: a drag from the
+// screen's centre to the right walks it along the camera's right for as long
+// as it is held, and it stands still once released.
+TEST_F(IslandWindowTest, ADragOnIslandOneWalksThePlayerToTheRightUntilReleased) {
+    Play([&](engine::Engine& host, engine::DisplaySession& session) {
+        UntilTheIslandRuns(session);
+        Frames(session, 5);
+        auto* player = host.FindFirstObjectByType<zorez::views::units::PlayerUnitView>();
+        ASSERT_NE(player, nullptr);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        engine::Vector3 right = camera->transform()->right();
+        right.y = 0.f;
+        right = right.Normalized();
+        const Vector2 centre{540.f, 960.f};
+        ASSERT_EQ(engine::CanvasLayout::ControlAt(engine::CanvasLayout::Collect(host), centre), nullptr);
+
+        const engine::Vector3 start = player->transform()->position();
+        Mouse(session, SDL_MOUSEBUTTONDOWN, centre);
+        Mouse(session, SDL_MOUSEMOTION, {centre.x + 300.f, centre.y});
+        Frames(session, 60);
+        const engine::Vector3 moved = player->transform()->position() - start;
+        EXPECT_GT(engine::Vector3::Dot(moved, right), 1.f);
+        EXPECT_LT(std::fabs(engine::Vector3::Dot(moved, engine::Vector3::Cross(right, engine::Vector3::Up()))),
+                  0.5f * engine::Vector3::Dot(moved, right));
+
+        Mouse(session, SDL_MOUSEBUTTONUP, {centre.x + 300.f, centre.y});
+        Frames(session, 10);
+        const engine::Vector3 released = player->transform()->position();
+        Frames(session, 30);
+        EXPECT_LT(engine::Vector3::Distance(player->transform()->position(), released), 0.05f);
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -135,28 +136,45 @@ TEST_F(CompositionRootTest, AnIslandWithABrokenDataFileDoesNotStart) {
     EXPECT_EQ(Built(), 0);
 }
 
-// An island whose scene lacks a view one of its services needs refuses to
-// start with a line naming it, and builds nothing.
-TEST_F(CompositionRootTest, AnIslandWithoutAViewItsServicesNeedDoesNotStart) {
-    // Island 2 with its fragments read in, one authored field taken out.
+// An island whose scene lacks a view one of its services needs, or whose tree
+// names a kind file that does not read, refuses to start with a line naming
+// it, and builds nothing.
+TEST_F(CompositionRootTest, AnIslandWithoutWhatItsServicesNeedDoesNotStart) {
+    // Island 2 with its fragments read in, one authored field changed.
     auto read = [this](const std::string& file) {
         std::ifstream in(engine().options().dataDir + "/scenes/" + file);
         return nlohmann::json::parse(in);
     };
-    auto remove = [](nlohmann::json& objects, const std::string& name, const std::string& field) {
-        for (auto& object : objects)
-            if (object["name"] == name)
-                for (auto& component : object["components"])
-                    if (component.contains("fields")) component["fields"].erase(field);
+    // The field of the object at the path ("Trees/Tree1") set, or taken out when the value is null.
+    auto edit = [](nlohmann::json& objects, const std::string& path, const std::string& field,
+                   const nlohmann::json& value) {
+        nlohmann::json* list = &objects;
+        nlohmann::json* object = nullptr;
+        for (std::size_t from = 0; from <= path.size();) {
+            const std::size_t to = std::min(path.find('/', from), path.size());
+            for (auto& candidate : *list)
+                if (candidate["name"] == path.substr(from, to - from)) object = &candidate;
+            list = &(*object)["children"];
+            from = to + 1;
+        }
+        for (auto& component : (*object)["components"])
+            if (component.contains("fields") && component["fields"].contains(field)) {
+                if (value.is_null())
+                    component["fields"].erase(field);
+                else
+                    component["fields"][field] = value;
+            }
     };
     const struct {
         const char* object;
         const char* field;
-        const char* named;
+        nlohmann::json value;
+        const char* logged;
     } cases[] = {
-        {"HUD", "_playerGradeUIView", "UIContainer._playerGradeUIView"},
-        {"Player", "_healthView", "PlayerUnitView._healthView"},
-        {"Level", "_cookieSpawnerPlaceView", "LevelView._cookieSpawnerPlaceView"},
+        {"HUD", "_playerGradeUIView", nullptr, "missing UIContainer._playerGradeUIView"},
+        {"Player", "_healthView", nullptr, "missing PlayerUnitView._healthView"},
+        {"Level", "_cookieSpawnerPlaceView", nullptr, "missing LevelView._cookieSpawnerPlaceView"},
+        {"Trees/Tree1", "_data", "static/Trees/NoSuchTree.json", "its trees' data did not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -166,16 +184,16 @@ TEST_F(CompositionRootTest, AnIslandWithoutAViewItsServicesNeedDoesNotStart) {
             for (const auto& object : part["objects"]) scene["objects"].push_back(object);
         }
         scene.erase("include");
-        remove(scene["objects"], c.object, c.field);
+        edit(scene["objects"], c.object, c.field, c.value);
         log.Clear();
         engine().Scenes().LoadFromDescription("Level2", 3, scene, true);
         engine().StepFrames(5);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                                 std::string("Game: the island does not start: missing ") + c.named));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("Game: the island does not start: ") + c.logged));
         ASSERT_NE(Game::Current(), nullptr);
         EXPECT_FALSE(Game::Current()->IsInitialized());
         EXPECT_EQ(Game::Current()->DisposablesCount(), 0u);
     }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "static/Trees/NoSuchTree.json: the file could not be opened"));
 }
 
 // Leaving an island during the pool pre-warm builds nothing for it.

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentTypes.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "production/converters/ConverterPlaceView.h"
 #include "upgrades/features/ConverterPriceLevelCondition.h"
@@ -59,7 +60,7 @@ TEST_F(IslandConvertersTest, EachIslandPlacesItsConvertersWithTheirMenus) {
 }
 
 // On the tutorial island the player buys the blender, drops the Res_1 of the bag
-// into it, sees the juice pile up, then waits in its OUT zone and carries it.
+// into it, sees the juice counted, then waits in its OUT zone and carries it.
 TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProducts) {
     zorez::game::Game& game = Boot(2);
     ASSERT_TRUE(game.IsInitialized());
@@ -98,8 +99,7 @@ TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProd
     // Each product takes 5 s and its flight onto the stack.
     engine().StepSeconds(12.f);
     EXPECT_EQ(blender->OutCount(), 2);
-    ASSERT_NE(machine.LayoutView(), nullptr);
-    EXPECT_EQ(machine.LayoutView()->VisibleCount(), 2);
+    EXPECT_EQ(machine.transform()->Find("OutCount")->gameObject()->GetComponent<engine::Text>()->text(), "2");
 
     visit(machine.OutStopZoneView()->Position());
     engine().StepSeconds(30.f);

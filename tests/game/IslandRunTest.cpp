@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "hunt/spawners/SavedUtcTime.h"
 
 namespace {
@@ -62,13 +63,18 @@ TEST_F(IslandRunTest, TenGameMinutesOfHuntingRunWithoutAnError) {
         GiverPtr any;
         ASSERT_TRUE(givers.TryGetFirstUnit(GiverId::Giver1, any));
         any->Player().HealthController().EventDamage().Add([&bitten](zorez::health::IDamageAble&) { ++bitten; });
+        int patrolling = 0;
         int fleeing = 0;
         int offMesh = 0;
         auto look = [&] {
             for (GiverId id : data.AllGivers())
                 for (const GiverPtr& giver : *givers.GetGivers(id)) {
                     // Airborne jumpers are measured above the ground.
-                    fleeing += id == GiverId::Giver1 && giver->View().MoveSpeed() >= data.GetGiverData(id)->RunSpeed();
+                    const float speed = giver->View().MoveSpeed();
+                    const engine::NavMeshAgent* agent = giver->View().Agent();
+                    patrolling += speed == data.GetGiverData(id)->Speed() && agent != nullptr &&
+                                  agent->velocity().Magnitude() > 0.1f;
+                    fleeing += id == GiverId::Giver1 && speed >= data.GetGiverData(id)->RunSpeed();
                     const engine::Vector3 at = giver->Position();
                     offMesh += !engine::NavMesh::SamplePosition({at.x, 0.f, at.z}, 0.5f).hit;
                 }
@@ -84,6 +90,7 @@ TEST_F(IslandRunTest, TenGameMinutesOfHuntingRunWithoutAnError) {
         }
         EXPECT_GT(killed, 10);
         EXPECT_GT(bitten, 0);
+        EXPECT_GT(patrolling, 0);
         EXPECT_GT(fleeing, 0);
         EXPECT_EQ(offMesh, 0);
         EXPECT_GE(cookies, 10);

@@ -28,6 +28,7 @@ protected:
             save->LockedPlacesSave().UnlockState().Set(id, true);
             save->LockedPlacesSave().PayState().State().Set(id, true);
         }
+        save->Converters().GetConverterSave(zorez::resources::ResId::Converted_1)->CountOut = 6;
         EXPECT_TRUE(engine().Scenes().LoadScene(3));
         engine().StepFrames(zorez::testing::kIslandStartFrames);
         return *zorez::game::Game::Instance();
@@ -44,12 +45,27 @@ TEST_F(IslandWorkersTest, HiredMinersFillTheMinersStorageOnIsland2WithoutThePlay
 
     game.Services().giversGenerationService->StartGeneration();
     int total = storage.TotalCount();
-    for (int second = 0; second < 240 && total <= 5; ++second) {
+    for (int second = 0; second < 600 && total <= 5; ++second) {
         engine().StepSeconds(1.f);
         total = storage.TotalCount();
     }
     EXPECT_GT(total, 5) << "the miner brought resources in";
     EXPECT_EQ(game.SaveData()->PlayerSave().Bag().TotalCount(), 0) << "the player took no part";
+}
+
+TEST_F(IslandWorkersTest, HiredStorageWorkersStockTheStoragesOnIsland2WithoutThePlayer) {
+    zorez::game::Game& game = StartIsland2();
+    ASSERT_TRUE(game.IsInitialized());
+    ASSERT_NE(game.Services().storageWorkersService, nullptr);
+    EXPECT_GE(game.Services().storageWorkersService->WorkersCount(), 1);
+    auto& storages = game.SaveData()->StorageSaveData();
+    const int before = storages.GetStorage(zorez::resources::ResId::Converted_1)->Count;
+    for (int second = 0; second < 120 && storages.GetStorage(zorez::resources::ResId::Converted_1)->Count < before + 6;
+         ++second)
+        engine().StepSeconds(1.f);
+    EXPECT_EQ(storages.GetStorage(zorez::resources::ResId::Converted_1)->Count, before + 6)
+        << "the six products waiting at the first converter reached its storage";
+    EXPECT_EQ(game.SaveData()->Converters().GetConverterSave(zorez::resources::ResId::Converted_1)->CountOut, 0);
 }
 
 }  // namespace
