@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/DeveloperOverlay.h"
+#include "app/StopSignal.h"
 #include "engine/core/Log.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/display/DisplaySession.h"
@@ -46,7 +47,8 @@ std::optional<int> WindowRun::Run(engine::Engine& host, int frames, bool framesG
     if (!framesGiven)
         frames = screenshot ? kScreenshotFrames : 0;
     auto last = clock::now();
-    for (int frame = 1; frames <= 0 || frame <= frames; ++frame) {
+    // A stop signal ends the run as closing the window does, after the current frame.
+    for (int frame = 1; (frames <= 0 || frame <= frames) && !StopSignal::Requested(); ++frame) {
         if (screenshot && frame == frames)
             session.RequestScreenshot(_screenshot);
         float delta = host.options().frameDelta;

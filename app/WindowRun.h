@@ -22,7 +22,7 @@ public:
 
     // Plays in a window until it is closed, or for the given frames when they were asked for (or
     // for a screenshot); nothing when no window can be opened (said in one line): run headless then.
-    // Closing the window ends the run; the caller then quits the application.
+    // Closing the window or a stop signal (StopSignal) ends the run; the caller then quits the application.
     std::optional<int> Run(engine::Engine& host, int frames, bool framesGiven);
 
 private:

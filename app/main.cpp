@@ -2,17 +2,11 @@
 // clock (or paced in real time), then prints a summary of the saved game.
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <iostream>
 
+#include "app/StopSignal.h"
 #include "app/WindowRun.h"
 #include "game/GameRunner.h"
-
-namespace {
-
-extern "C" void OnStopSignal(int) { zorez::game::GameRunner::RequestStop(); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"zorez: an idle-arcade island game. Runs the saved island headless on a virtual clock by default."};
@@ -32,7 +26,6 @@ int main(int argc, char** argv) {
         };
     }
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    zorez::app::StopSignal::Install();
     return zorez::game::GameRunner(options, std::cout, std::cerr).Run();
 }

@@ -18,19 +18,21 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/ComponentTypes.h"
+#include "guidance/quests/QuestsStaticData.h"
 
 namespace {
 
 using zorez::data::DataReader;
 
 void Read(std::uint8_t asset, const DataReader& reader) {
-    switch (asset % 6) {
+    switch (asset % 7) {
         case 0: zorez::levels::LevelsStaticData::FromData(reader); break;
         case 1: zorez::levels::ProgressionData::FromData(reader); break;
         case 2: zorez::currencies::CurrencyStaticData::FromData(reader); break;
         case 3: zorez::resources::ResVisualData::FromData(reader); break;
         case 4: zorez::resources::PickUpsStaticData::FromData(reader); break;
-        default: zorez::data::ReadAnimationsStaticData(reader); break;
+        case 5: zorez::data::ReadAnimationsStaticData(reader); break;
+        default: zorez::quests::QuestsStaticData::FromData(reader); break;
     }
 }
 

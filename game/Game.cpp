@@ -12,6 +12,7 @@
 #include "core/resources/PickUpFactory.h"
 #include "core/resources/PickUpView.h"
 #include "core/resources/TakePickUpController.h"
+#include "core/data/StaticDataLoader.h"
 #include "core/saves/SaveAssets.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@
 #include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "production/converters/ConverterPlaceView.h"
+#include "production/converters/ISetConverterService.h"
+#include "production/storages/ISetStorageService.h"
+#include "production/storageworkers/StorageWorkerView.h"
 #include "upgrades/features/ISetChecksService.h"
 #include "upgrades/places/ISetLockedPlacesService.h"
 #include "upgrades/places/LockedPlaceListener.h"
@@ -61,6 +66,36 @@ std::vector<std::shared_ptr<T>> LiveViews(const std::vector<engine::Ref<T>>& vie
     return live;
 }
 
+// The island's place views of one kind, by the resource each place's data gives it,
+// in the places' order.
+template <class View, class TryGetResId>
+engine::OrderedMap<resources::ResId, View*> PlaceViewsByRes(const views::level::LevelView& level,
+                                                           TryGetResId tryGetResId) {
+    engine::OrderedMap<resources::ResId, View*> views;
+    for (const auto& [place, view] : level.LockedPlaceViews()) {
+        resources::ResId id{};
+        auto* typed = dynamic_cast<View*>(view);
+        if (typed != nullptr && tryGetResId(place, id)) views.Set(id, typed);
+    }
+    return views;
+}
+
+// The converters' place views by the product of the converter each place builds.
+engine::OrderedMap<resources::ResId, production::ConverterPlaceView*> ConverterPlaceViews(
+    const views::level::LevelView& level, const production::ConvertersStaticData& converters) {
+    return PlaceViewsByRes<production::ConverterPlaceView>(
+        level, [&](places::PlaceId place, resources::ResId& id) {
+            return converters.StaticValues().TryGetResIdByPlaceId(place, id);
+        });
+}
+
+// The storage places by the resource of their shelf.
+production::StorageService::Views StorageViews(const views::level::LevelView& level,
+                                               const production::StorageStaticData& data) {
+    return PlaceViewsByRes<views::storages::StoragePlaceView>(
+        level, [&](places::PlaceId place, resources::ResId& id) { return data.TryGetResIdByPlaceId(place, id); });
+}
+
 }  // namespace
 
 Game::Game(const Game& other)
@@ -70,6 +105,10 @@ Game::Game(const Game& other)
       _staticDataRead(other._staticDataRead),
       _levelView(other._levelView),
       _soundManager(other._soundManager) {}
+
+Game* Game::Current() {
+    return engine::FindFirstObjectByType<Game>();
+}
 
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
@@ -133,7 +172,19 @@ void Game::OnAwake() {
         engine::Log::Error("Game: the island does not start: missing " + names);
         return;
     }
+    if (!LoadTreesData()) {
+        engine::Log::Error("Game: the island does not start: its trees' data did not read (see the lines above)");
+        return;
+    }
     engine::Forget(InitializeServices());
+}
+
+bool Game::LoadTreesData() {
+    data::StaticDataLoader loader;
+    for (const auto& view : _levelView->Trees())
+        if (views::trees::TreesView* tree = view.get())
+            if (const auto read = loader.Load<trees::TreesData>(tree->DataFile())) tree->SetData(*read);
+    return !loader.HasErrors();
 }
 
 void Game::OnDestroy() {
@@ -255,6 +306,26 @@ engine::Task<> Game::InitializeServices() {
         save.LockedPlacesSave(), *data.lockedPlacesStaticData, *currencyService, level.LockedPlaceViews(),
         places::PlayerStopZones::Of(moveController), *_animationsFactory, playerView.BagView().Transform()));
     _services.lockedPlacesService = lockedPlacesService.get();
+    // 26
+    auto storageViews = StorageViews(level, *data.storageData);
+    for (auto& entry : storageViews)
+        if (auto* shelf = entry.second->StorageView()) shelf->SetAnimationsStaticData(data.animationsStaticData);
+    auto storageService = _disposables.Register(std::make_shared<production::StorageService>(
+        save.StorageSaveData(), *data.storageData, moveController, *bagSizeController, std::move(storageViews),
+        *lockedPlacesService, *data.resVisualData));
+    _services.storageService = storageService.get();
+    // 27
+    production::ConvertersService::Views converterViews;
+    for (const auto& [id, place] : ConverterPlaceViews(level, *data.convertersStaticData))
+        if (production::ConverterView* view = place->ConverterView()) converterViews.Set(id, view);
+    production::ConvertersService::GradeMenus converterMenus;
+    for (const auto& [id, menu] : ui.ConverterGradeUIViews())
+        if (auto* live = menu.get()) converterMenus.Set(id, live);
+    auto convertersService = _disposables.Register(std::make_shared<production::ConvertersService>(
+        save.Converters(), *data.convertersStaticData, *currencyService, std::move(converterViews),
+        std::move(converterMenus), *lockedPlacesService, places::PlayerStopZones::Of(moveController),
+        *bagSizeController, *data.resVisualData));
+    _services.convertersService = convertersService.get();
 
     // 46
     _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
@@ -315,8 +386,36 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, kCurrencyPoolSize, 0, false);
     }
 
-    // 5
+    // 3: each converter's output stack, then the stack of the storage of the same product, a frame each
     const resources::ResVisualData& visuals = *data.resVisualData;
+    const auto converterPlaces = ConverterPlaceViews(*_levelView, *data.convertersStaticData);
+    auto storagePlaces = StorageViews(*_levelView, *data.storageData);
+    auto storageLayout = [](views::storages::StoragePlaceView* place) {
+        views::storages::StorageView* shelf = place ? place->StorageView() : nullptr;
+        return shelf ? shelf->LayoutView() : nullptr;
+    };
+    for (resources::ResId id : data.convertersStaticData->AllConverterIds()) {
+        engine::GameObject* product =
+            visuals.GetResourceTemplate(data.convertersStaticData->GetConverterData(id)->OutputResource());
+        production::ConverterPlaceView* const* place = converterPlaces.Find(id);
+        production::ConverterView* view = place ? (*place)->ConverterView() : nullptr;
+        if (production::IStackLayoutView* layout = view ? view->LayoutView() : nullptr) {
+            layout->Initialize(product);
+            co_await engine::Yield(token);
+        }
+        views::storages::StoragePlaceView* const* storage = storagePlaces.Find(id);
+        if (views::storages::StorageLayoutView* layout = storageLayout(storage ? *storage : nullptr)) {
+            layout->Initialize(product);
+            co_await engine::Yield(token);
+        }
+        if (storage != nullptr) storagePlaces.Remove(id);
+    }
+    // A storage whose product no converter of the island makes still stacks its own resource.
+    for (const auto& [id, place] : storagePlaces)
+        if (views::storages::StorageLayoutView* layout = storageLayout(place))
+            layout->Initialize(visuals.GetResourceTemplate(id));
+
+    // 5
     for (resources::ResId id : visuals.ResAnimationIds()) {
         const engine::GameObject* flying = visuals.GetAnimation(id);
         auto* item = flying ? flying->GetComponent<views::animations::CurrencyAnimation>() : nullptr;
@@ -327,6 +426,13 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         pool::PoolManager::FillPool(item, visuals.AnimMaxCount(), visuals.AnimMaxCount(), true);
     }
     co_await engine::Yield(token);
+
+    // 7
+    const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
+    if (auto* server = servers.WorkerView()->GetComponent<production::StorageWorkerView>()) {
+        const auto& counts = servers.WorkersCountByLevel();
+        pool::PoolManager::FillPool(server, counts.GetData(counts.LastLevel()), 0, false);
+    }
 
     // 9
     const resources::PickUpsStaticData& pickUps = *data.pickUpsStaticData;
@@ -340,8 +446,12 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
     // the player's bag, locked places, quests, quest counters, cashiers, giver generation, camera,
     // miners, storage workers, resource visual data, bosses. Each joins at its place with its service.
     for (ISetService* object : objects) {
+        if (auto* setter = dynamic_cast<production::ISetStorageService*>(object))
+            setter->SetService(*services.storageService);
         if (auto* setter = dynamic_cast<levels::ISetProgressionService*>(object))
             setter->SetService(*services.progressionService);
+        if (auto* setter = dynamic_cast<production::ISetConverterService*>(object))
+            setter->SetService(*services.convertersService);
         if (auto* setter = dynamic_cast<currencies::ISetCurrencyService*>(object))
             setter->SetService(*services.currencyService);
         if (auto* setter = dynamic_cast<checks::ISetChecksService*>(object)) setter->SetService(*services.checksService);

@@ -34,6 +34,8 @@
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/converters/ConvertersService.h"
+#include "production/storages/StorageService.h"
 #include "upgrades/features/ChecksService.h"
 #include "upgrades/places/LockedPlacesService.h"
 
@@ -42,7 +44,9 @@ namespace zorez::game {
 // What the hand-over gives the objects that ask for it (SetServices), in the
 // hand-over's order; each service joins when its row is built.
 struct IslandServices {
+    production::StorageService* storageService = nullptr;
     levels::ProgressionService* progressionService = nullptr;
+    production::ConvertersService* convertersService = nullptr;
     currencies::CurrencyService* currencyService = nullptr;
     checks::ChecksService* checksService = nullptr;
     resources::ResReceiver* playerBag = nullptr;
@@ -65,6 +69,10 @@ public:
     Game() = default;
     // A copy keeps the authored fields and starts with nothing built.
     Game(const Game& other);
+
+    // The loaded island's composition root, or none; unlike Instance it never
+    // makes one (a Game made on demand has no island and refuses to start).
+    static Game* Current();
 
     // The island's one initialisation, started on waking and never awaited.
     engine::Task<> InitializeServices();
@@ -93,6 +101,8 @@ protected:
 private:
     // The authored references the services need; a missing one is named in the log.
     std::vector<std::string> MissingViews() const;
+    // Each tree view's kind, read from the file the view names; false when one does not read (logged).
+    bool LoadTreesData();
 
     std::shared_ptr<saves::SaveData> _saveData;
     GameStaticData _staticData;

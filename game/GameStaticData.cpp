@@ -25,6 +25,9 @@ bool GameStaticData::Load(engine::SceneReader& reader) {
     load("_resVisualData", resVisualData);
     load("_animationsStaticData", animationsStaticData, data::ReadAnimationsStaticData);
     load("_lockedPlacesStaticData", lockedPlacesStaticData);
+    load("_convertersStaticData", convertersStaticData);
+    load("_storageData", storageData);
+    load("_storageWorkersStaticData", storageWorkersStaticData);
     load("_giversStaticData", giversStaticData);
     load("_playerStaticData", playerStaticData);
     load("_generationSettings", generationSettings);

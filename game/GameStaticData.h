@@ -12,10 +12,13 @@
 #include "core/resources/ResVisualData.h"
 #include "engine/scene/SceneReader.h"
 #include "framework/feedback/AnimationsStaticData.h"
+#include "production/storages/StorageStaticData.h"
+#include "production/storageworkers/StorageWorkersStaticData.h"
 #include "hunt/givers/GiversStaticData.h"
 #include "hunt/player/PlayerStaticData.h"
 #include "production/cashiers/CashierStaticData.h"
 #include "production/clients/GenerationSettings.h"
+#include "production/converters/ConvertersStaticData.h"
 #include "guidance/quests/QuestsStaticData.h"
 #include "hunt/spawners/BossesStaticData.h"
 #include "hunt/spawners/CookieStaticData.h"
@@ -31,6 +34,9 @@ struct GameStaticData {
     std::shared_ptr<const resources::ResVisualData> resVisualData;
     std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData;
     std::shared_ptr<const lockedplaces::LockedPlacesStaticData> lockedPlacesStaticData;
+    std::shared_ptr<const production::ConvertersStaticData> convertersStaticData;
+    std::shared_ptr<const production::StorageStaticData> storageData;
+    std::shared_ptr<const production::StorageWorkersStaticData> storageWorkersStaticData;
     std::shared_ptr<const givers::GiversStaticData> giversStaticData;
     std::shared_ptr<const player::PlayerStaticData> playerStaticData;
     std::shared_ptr<const production::GenerationSettings> generationSettings;

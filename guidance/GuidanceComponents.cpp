@@ -5,10 +5,15 @@
 #include "core/data/DataReader.h"
 #include "core/data/TypeRegistry.h"
 #include "guidance/quests/types/QuestBuild.h"
+#include "guidance/quests/types/QuestConvertCount.h"
+#include "guidance/quests/types/QuestConverterPriceLevel.h"
 #include "guidance/quests/types/QuestCurrency.h"
 #include "guidance/quests/types/QuestGather.h"
+#include "guidance/quests/types/QuestGradeCashierSpeed.h"
+#include "guidance/quests/types/QuestGradeConverterMain.h"
 #include "guidance/quests/types/QuestKillBoss.h"
 #include "guidance/quests/types/QuestNoQuest.h"
+#include "guidance/quests/types/QuestSell.h"
 
 namespace zorez::guidance {
 
@@ -43,6 +48,20 @@ void RegisterGuidanceComponents() {
     RegisterQuest("QuestKillBoss",
                   [](const data::DataReader& r) { return std::make_shared<quests::QuestKillBoss>(r.Enum<givers::GiverId>("id")); });
     RegisterQuest("QuestNoQuest", [](const data::DataReader&) { return std::make_shared<quests::QuestNoQuest>(); });
+    RegisterQuest("QuestConvertCount", [](const data::DataReader& r) {
+        return std::make_shared<quests::QuestConvertCount>(r.Enum<resources::ResId>("resId"));
+    });
+    RegisterQuest("QuestConverterPriceLevel", [](const data::DataReader& r) {
+        return std::make_shared<quests::QuestConverterPriceLevel>(r.Enum<resources::ResId>("resId"));
+    });
+    RegisterQuest("QuestGradeConverterMain", [](const data::DataReader& r) {
+        return std::make_shared<quests::QuestGradeConverterMain>(r.Enum<resources::ResId>("resId"));
+    });
+    RegisterQuest("QuestSell", [](const data::DataReader& r) {
+        return std::make_shared<quests::QuestSell>(r.Enum<resources::ResId>("resId"));
+    });
+    RegisterQuest("QuestGradeCashierSpeed",
+                  [](const data::DataReader&) { return std::make_shared<quests::QuestGradeCashierSpeed>(); });
 }
 
 }  // namespace zorez::guidance

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+// How many waits ahead a pass prefetches.
+constexpr std::size_t kPrefetchAhead = 8;
+}  // namespace
 
 PendingWait::~PendingWait() {
     immediateRegistration.Dispose();
@@ -52,6 +56,8 @@ void FrameScheduler::Run(WaitPhase phase) {
     long long step = CurrentStep(phase);
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Waits live in their coroutines' frames, apart in memory: ask for the next ones early.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(List(phase)[i + kPrefetchAhead]);
         PendingWait* wait = List(phase)[i];
         if (wait == nullptr || wait->registeredAt >= step) continue;
         if (wait->token.IsCancellationRequested()) {

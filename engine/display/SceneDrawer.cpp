@@ -9,10 +9,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -93,6 +96,38 @@ bool NormalMatrix(const Matrix4& m, float out[9]) {
 
 bool Flat(const std::string& mesh) {
     return mesh == "plane" || mesh == "quad";
+}
+
+// The size of the puff a particle system shows while it emits.
+constexpr float kPuffSize = 0.6f;
+// A trail's width at its head when its width multiplier is 1.
+constexpr float kTrailWidth = 0.25f;
+
+// The unit quad (facing -z) stretched from a to b, width wide, turned to face the eye.
+Matrix4 Ribbon(Vector3 a, Vector3 b, float width, Vector3 eye) {
+    const Vector3 along = b - a;
+    const Vector3 middle = (a + b) * 0.5f;
+    Vector3 across = Vector3::Cross(along, eye - middle);
+    if (across.Magnitude() < 1e-6f)
+        across = Vector3::Up();
+    across = across.Normalized() * width;
+    const Vector3 facing = Vector3::Cross(along, across).Normalized();
+    Matrix4 m = Matrix4::Identity();
+    const Vector3 columns[4] = {along, across, facing, middle};
+    for (int c = 0; c < 4; ++c) {
+        m.at(0, c) = columns[c].x;
+        m.at(1, c) = columns[c].y;
+        m.at(2, c) = columns[c].z;
+    }
+    return m;
+}
+
+// A renderer's colour: "_BaseColor", else "_Color", else its material's, with its "_Alpha".
+Color ColorOf(const Renderer& renderer, const MaterialColors& materials, Color fallback) {
+    Color color = renderer.GetColor("_BaseColor",
+                                    renderer.GetColor("_Color", materials.Find(renderer.material()).value_or(fallback)));
+    color.a *= renderer.GetFloat("_Alpha", 1.f);
+    return color;
 }
 
 }  // namespace
@@ -194,9 +229,7 @@ void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector
                 Log::WarningF("{}: no mesh is called '{}'; it is drawn as a box", object->name(), name);
             parts = _library.Parts("box");
         }
-        const Color fallback = _materials.Find(renderer->material()).value_or(kDefaultColor);
-        Color color = renderer->GetColor("_BaseColor", renderer->GetColor("_Color", fallback));
-        color.a *= renderer->GetFloat("_Alpha", 1.f);
+        const Color color = ColorOf(*renderer, _materials, kDefaultColor);
         const float health = renderer->HasFloat("_Health") ? renderer->GetFloat("_Health") : 2.f;
         const Transform* t = object->transform();
         const Vector3 position = t->position();
@@ -215,13 +248,76 @@ void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector
             partColor.a = color.a;
             items.push_back({&Mesh(part.mesh),
                              model * Matrix4::TRS(part.position, Quaternion::Euler(part.rotation), part.scale),
-                             partColor, health, false, depth});
+                             partColor, health, false, depth,
+                             {Drawn::Kind::Mesh, object->name(), position, partColor}});
         }
         if (!Flat(name) && color.a > 0.f && position.y + footprint.y * 0.5f > 0.05f) {
             const float size = std::max(std::fabs(footprint.x), std::fabs(footprint.z)) * 0.14f;
             items.push_back({&Mesh("plane"),
                              Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size}),
-                             Color::Black(), 2.f, true, depth});
+                             Color::Black(), 2.f, true, depth, {}});
+        }
+    }
+}
+
+void SceneDrawer::CollectParticles(const Engine& engine, const Camera& camera, const Matrix4& view,
+                                   std::vector<Item>& items) {
+    const Quaternion facing = camera.transform()->rotation();
+    for (ParticleSystem* system : engine.FindObjectsByType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled())
+            continue;
+        GameObject* object = system->gameObject();
+        const auto* renderer = object->GetComponent<ParticleSystemRenderer>();
+        if ((renderer && (!renderer->isActiveAndEnabled() || !renderer->isVisible())) ||
+            object->GetComponentInParent<Canvas>())
+            continue;
+        const Color tint = renderer ? ColorOf(*renderer, _materials, Color::White()) : Color::White();
+        auto billboard = [&](Vector3 position, float size, Color color) {
+            if (color.a <= 0.f || size <= 0.f)
+                return;
+            items.push_back({&Mesh("quad"), Matrix4::TRS(position, facing, {size, size, size}), color, 2.f, false,
+                             view.MultiplyPoint(position).z, {Drawn::Kind::Particle, object->name(), position, color}});
+        };
+        for (const Particle& p : system->Particles()) {
+            const Color c = p.startColor;
+            billboard(p.position, p.startSize.x,
+                      {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        }
+        if (system->isEmitting() && system->Particles().empty()) {
+            const Transform* t = object->transform();
+            const Vector3 scale = t->lossyScale();
+            const float grow = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            Color puff = tint;
+            // A non-looping effect fades over its duration.
+            if (!system->looping && system->duration > 0.f)
+                puff.a *= std::clamp(1.f - system->time() / system->duration, 0.f, 1.f);
+            billboard(t->position(), kPuffSize * system->startSizeMultiplier * grow, puff);
+        }
+    }
+}
+
+void SceneDrawer::CollectTrails(const Engine& engine, const Camera& camera, const Matrix4& view,
+                                std::vector<Item>& items) {
+    const Vector3 eye = camera.transform()->position();
+    for (TrailRenderer* trail : engine.FindObjectsByType<TrailRenderer>()) {
+        if (!trail->isActiveAndEnabled() || !trail->isVisible() || trail->gameObject()->GetComponentInParent<Canvas>())
+            continue;
+        const auto& points = trail->points();
+        if (points.size() < 2)
+            continue;
+        const Color color = ColorOf(*trail, _materials, Color::White());
+        const float width = kTrailWidth * trail->widthMultiplier();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            // Thin and faint at the tail, full at the head.
+            const float along = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+            const Vector3 a = points[i - 1].position;
+            const Vector3 b = points[i].position;
+            Color c = color;
+            c.a *= along;
+            const Vector3 middle = (a + b) * 0.5f;
+            items.push_back({&Mesh("quad"), Ribbon(a, b, width * along, eye), c, 2.f, false,
+                             view.MultiplyPoint(middle).z,
+                             {Drawn::Kind::Trail, trail->gameObject()->name(), middle, c}});
         }
     }
 }
@@ -255,12 +351,14 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     glEnable(GL_SCISSOR_TEST);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    _lastDrawCount = 0;
+    _lastDrawn.clear();
     const Camera& camera = ViewCamera();
     const Matrix4 view = Matrix4::ViewOf(camera);
     const Matrix4 viewProjection = Matrix4::ProjectionOf(camera) * view;
     std::vector<Item> items;
     Collect(engine, view, items);
+    CollectParticles(engine, camera, view, items);
+    CollectTrails(engine, camera, view, items);
     // Opaque meshes first, then shadows, then see-through meshes from far to near.
     auto rank = [](const Item& i) { return i.shadow ? 1 : (i.color.a < 0.999f ? 2 : 0); };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
@@ -281,7 +379,7 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
         glDepthMask(rank(item) == 0 ? GL_TRUE : GL_FALSE);
         DrawItem(item, viewProjection);
         if (!item.shadow)
-            ++_lastDrawCount;
+            _lastDrawn.push_back(item.drawn);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -6,7 +6,10 @@
 // its material's colour in MaterialColors) with the "_Alpha" float, lit by one
 // directional light, with a shadow blob on the ground (y = 0) under it. A
 // renderer with a "_Health" float shows that fraction of its width in its
-// colour and the rest dark (health bars). A scene without a camera is seen
+// colour and the rest dark (health bars). Particles are billboards facing the
+// camera: each particle emitted by hand, and one puff at a system while it
+// emits; a trail is a ribbon through its points, fading to its tail. Both take
+// their renderer's colour. A scene without a camera is seen
 // from an overview camera high over the south of the origin. Needs a current
 // OpenGL 3.3 context.
 #include <cstdint>
@@ -46,8 +49,18 @@ public:
     const Camera& ViewCamera();
     // The mesh a renderer is drawn with; empty when it draws none.
     static std::string MeshNameOf(const Renderer& renderer);
-    // How many meshes the last frame drew (shadows not counted).
-    int lastDrawCount() const { return _lastDrawCount; }
+    // What the last frame drew, shadows left out: meshes (one per part of a
+    // shape), particle billboards and trail segments, each with the object it
+    // belongs to, where it was drawn and in what colour.
+    struct Drawn {
+        enum class Kind { Mesh, Particle, Trail };
+        Kind kind;
+        std::string object;
+        Vector3 position;
+        Color color;
+    };
+    const std::vector<Drawn>& lastDrawn() const { return _lastDrawn; }
+    int lastDrawCount() const { return static_cast<int>(_lastDrawn.size()); }
 
 private:
     struct GpuMesh {
@@ -63,10 +76,13 @@ private:
         float health;
         bool shadow;
         float depth;
+        Drawn drawn;
     };
 
     const GpuMesh& Mesh(const std::string& primitive);
     void Collect(const Engine& engine, const Matrix4& view, std::vector<Item>& items);
+    void CollectParticles(const Engine& engine, const Camera& camera, const Matrix4& view, std::vector<Item>& items);
+    void CollectTrails(const Engine& engine, const Camera& camera, const Matrix4& view, std::vector<Item>& items);
     void DrawItem(const Item& item, const Matrix4& viewProjection);
 
     std::shared_ptr<GameObject> _overview;
@@ -81,7 +97,7 @@ private:
     int _light = -1;
     int _health = -1;
     int _shadow = -1;
-    int _lastDrawCount = 0;
+    std::vector<Drawn> _lastDrawn;
 };
 
 }  // namespace engine

@@ -83,11 +83,12 @@ void Engine::Step(float unscaledDelta) {
         RunFixedStep();
     }
 
-    ForEachLiveComponent([](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
+    ForEachLiveComponent(Component::kNoUpdate, [](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
     _scheduler->Run(WaitPhase::Update);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Step(_deltaTime);
     _tweens->Update(_deltaTime, _unscaledDeltaTime);
-    ForEachLiveComponent([](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachLiveComponent(Component::kNoLateUpdate,
+                         [](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     ProcessDestroys();
     _sceneManager->Advance();
 }
@@ -95,7 +96,8 @@ void Engine::Step(float unscaledDelta) {
 void Engine::RunFixedStep() {
     _inFixedStep = true;
     _scheduler->BeginFixedStep();
-    ForEachLiveComponent([](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachLiveComponent(Component::kNoFixedUpdate,
+                         [](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     _scheduler->Run(WaitPhase::FixedUpdate);
     _inFixedStep = false;
 }
@@ -133,28 +135,43 @@ void Engine::RunRealTime(const std::function<bool()>& stop) {
 }
 
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLiveComponent(std::uint8_t skip, F&& f) {
     // A pass may start inside another (a notice raised from Update): only the
     // outermost one packs the list, so no pass loses its place.
     ++_livePasses;
-    std::size_t count = _live.size();
+    const std::uint8_t wanted = kRuns | skip;
+    const std::size_t count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Components lie scattered in memory: ask for the next ones early.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(_live[i + kPrefetchAhead]);
+        if ((_liveFlags[i] & wanted) != kRuns) continue;
+        // Components lie apart in memory: ask for one due a little later early.
+        if (i + kPrefetchAhead < count && (_liveFlags[i + kPrefetchAhead] & wanted) == kRuns)
+            __builtin_prefetch(_live[i + kPrefetchAhead]);
         Component* c = _live[i];
-        if (c == nullptr || !c->_enabledRuntime || !c->_started || !c->IsAlive()) continue;
         f(c);
+        // A type without this callback ran the default, which noted so. (A
+        // component still in its slot has not been released.)
+        if (_live[i] == c) _liveFlags[i] |= c->_callbacksMissing;
     }
     if (--_livePasses == 0 && _live.size() > 64 && _liveHoles > _live.size() / 2) {
         std::size_t packed = 0;
-        for (Component* c : _live) {
+        for (std::size_t i = 0; i < _live.size(); ++i) {
+            Component* c = _live[i];
             if (c == nullptr) continue;
             c->_liveIndex = static_cast<int>(packed);
+            _liveFlags[packed] = _liveFlags[i];
             _live[packed++] = c;
         }
         _live.resize(packed);
+        _liveFlags.resize(packed);
         _liveHoles = 0;
     }
+}
+
+void Engine::SyncLive(const Component* c) {
+    const auto slot = static_cast<std::size_t>(c->_liveIndex);
+    if (c->_liveIndex < 0 || slot >= _live.size() || _live[slot] != c) return;
+    const bool runs = c->_enabledRuntime && c->_started && c->IsAlive();
+    _liveFlags[slot] = static_cast<std::uint8_t>((_liveFlags[slot] & ~kRuns) | (runs ? kRuns : 0));
 }
 
 void Engine::RunStarts() {
@@ -168,6 +185,7 @@ void Engine::RunStarts() {
         if (!c->IsAlive() || c->_started) continue;
         if (!c->_enabledRuntime) continue;
         c->_started = true;
+        SyncLive(c);
         Guard(c, "Start", [c] { c->Start(); });
     }
 }
@@ -195,6 +213,7 @@ void Engine::OnComponentAttached(Component* c) {
         if (dynamic_cast<Transform*>(c) == nullptr) {
             c->_liveIndex = static_cast<int>(_live.size());
             _live.push_back(c);
+            _liveFlags.push_back(0);
         }
         Guard(c, "Awake", [c] { c->Awake(); });
     }
@@ -204,6 +223,7 @@ void Engine::OnComponentAttached(Component* c) {
 void Engine::EnableComponent(Component* c) {
     if (c->_enabledRuntime) return;
     c->_enabledRuntime = true;
+    SyncLive(c);
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
         _pendingStarts.push_back(std::static_pointer_cast<Component>(SharedFrom(c)));
@@ -214,6 +234,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->_enabledRuntime) return;
     c->_enabledRuntime = false;
+    SyncLive(c);
     c->StopAllRoutines();
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -261,7 +282,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 std::shared_ptr<GameObject> Engine::CreateTemplate(std::string name) { return GameObject::New(std::move(name)); }
 
 std::shared_ptr<GameObject> Engine::CloneHierarchy(const GameObject& original, CloneMap& map) {
-    auto clone = std::make_shared<GameObject>(original.name());
+    auto clone = MakeShared<GameObject>(original.name());
     clone->_activeSelf = original._activeSelf;
     map.Add(&original, clone.get());
     for (const auto& c : original._components) {
@@ -369,7 +390,7 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
     // 2. Destroy callbacks, all of them before anything is released.
     for (auto& c : components) {
         c->StopAllRoutines();
-        if (c->_destroySource) c->_destroySource->Cancel();
+        c->CancelDestroyToken();
         if (c->_awoken) Guard(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
     }
     // 3. Mark dead and release.
@@ -378,6 +399,7 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
         auto slot = static_cast<std::size_t>(c->_liveIndex);
         if (c->_liveIndex >= 0 && slot < _live.size() && _live[slot] == c.get()) {
             _live[slot] = nullptr;
+            _liveFlags[slot] = 0;
             ++_liveHoles;
         }
         c->_liveIndex = -1;
@@ -452,13 +474,13 @@ void Engine::UnloadScene(Scene* scene) {
 // ---- application ----
 
 void Engine::NotifyApplicationFocus(bool focused) {
-    ForEachLiveComponent([focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
+    ForEachLiveComponent(0, [focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
     if (ApplicationFocusChanged.HasListeners()) ApplicationFocusChanged.InvokeGuarded("ApplicationFocusChanged", focused);
 }
 
 void Engine::NotifyApplicationQuit() {
     _quitting = true;
-    ForEachLiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    ForEachLiveComponent(0, [](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
     if (ApplicationQuitting.HasListeners()) ApplicationQuitting.InvokeGuarded("ApplicationQuitting");
 }
 

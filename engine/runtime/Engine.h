@@ -14,6 +14,7 @@
 //   7. deferred destroys (disable, then destroy callbacks, then release);
 //   8. scene loads in progress advance.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,8 +168,12 @@ private:
 
     void RunStarts();
     void RunFixedStep();
+    // Runs f on every started, enabled live component whose type has the
+    // callback (skip: the Component::kNo... bit of the pass, 0 for notices).
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachLiveComponent(std::uint8_t skip, F&& f);
+    // Keeps a component's slot in the passes in step with its state.
+    void SyncLive(const Component* c);
     // Runs one callback of a component; a failure is logged and the frame goes on.
     template <class F>
     static void Guard(Component* c, const char* callback, F&& f);
@@ -199,6 +204,10 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     // Every awake component in wake order; destroyed ones leave holes until a pass packs the list.
     std::vector<Component*> _live;
+    // Beside each: kRuns when it is started, enabled and alive, and the
+    // callbacks its type lacks; a pass reads these without touching the component.
+    static constexpr std::uint8_t kRuns = 0x80;
+    std::vector<std::uint8_t> _liveFlags;
     std::size_t _liveHoles = 0;
     int _livePasses = 0;
     std::vector<std::weak_ptr<Component>> _pendingStarts;

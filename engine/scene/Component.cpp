@@ -10,6 +10,12 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 
 Component::~Component() = default;
 
+void Component::Update() { _callbacksMissing |= kNoUpdate; }
+
+void Component::FixedUpdate() { _callbacksMissing |= kNoFixedUpdate; }
+
+void Component::LateUpdate() { _callbacksMissing |= kNoLateUpdate; }
+
 std::shared_ptr<Object> Component::OwnerShared() {
     if (auto g = _gameObjectRef.lock()) return g;
     return shared_from_this();
@@ -41,18 +47,29 @@ bool Component::isActiveAndEnabled() const {
     return _enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
 
+Component::Routines& Component::RoutineState() {
+    if (!_routines) _routines = std::make_unique<Routines>();
+    return *_routines;
+}
+
+void Component::CancelDestroyToken() {
+    if (_routines && _routines->onDestroy) _routines->onDestroy->Cancel();
+}
+
 CancellationToken Component::GetCancellationTokenOnDestroy() {
-    if (!_destroySource) {
-        _destroySource = std::make_unique<CancellationTokenSource>();
-        if (!IsAlive()) _destroySource->Cancel();
+    auto& source = RoutineState().onDestroy;
+    if (!source) {
+        source = std::make_unique<CancellationTokenSource>();
+        if (!IsAlive()) source->Cancel();
     }
-    return _destroySource->Token();
+    return source->Token();
 }
 
 RoutineId Component::StartRoutine(std::function<Task<>(CancellationToken)> body) {
-    RoutineId id = ++_nextRoutine;
+    Routines& state = RoutineState();
+    RoutineId id = ++state.next;
     auto source = std::make_shared<CancellationTokenSource>();
-    _routines.push_back(Routine{id, source});
+    state.running.push_back(Routine{id, source});
     std::weak_ptr<Object> weakSelf = OwnerShared();
     Component* raw = this;
     // A coroutine lambda's captures live in the lambda object: keep it until the routine ends.
@@ -62,24 +79,26 @@ RoutineId Component::StartRoutine(std::function<Task<>(CancellationToken)> body)
     OnTaskCompleted(task, [weakSelf, raw, id, keepBody] {
         auto owner = weakSelf.lock();
         if (!owner) return;
-        auto& r = raw->_routines;
-        r.erase(std::remove_if(r.begin(), r.end(), [id](const Routine& x) { return x.id == id; }), r.end());
+        std::erase_if(raw->_routines->running, [id](const Routine& x) { return x.id == id; });
     });
     return id;
 }
 
 void Component::StopRoutine(RoutineId id) {
-    auto it = std::find_if(_routines.begin(), _routines.end(), [id](const Routine& r) { return r.id == id; });
-    if (it == _routines.end()) return;
+    if (!_routines) return;
+    auto& running = _routines->running;
+    auto it = std::find_if(running.begin(), running.end(), [id](const Routine& r) { return r.id == id; });
+    if (it == running.end()) return;
     auto source = it->source;
-    _routines.erase(it);
+    running.erase(it);
     source->Cancel();
     source->Dispose();
 }
 
 void Component::StopAllRoutines() {
-    auto routines = std::move(_routines);
-    _routines.clear();
+    if (!_routines || _routines->running.empty()) return;
+    auto routines = std::move(_routines->running);
+    _routines->running.clear();
     for (auto& r : routines) {
         r.source->Cancel();
         r.source->Dispose();

@@ -5,11 +5,13 @@
 // activation; Start once, before the first Update; OnDisable on every
 // deactivation (and before destruction); OnDestroy once, at the end of the
 // frame in which Destroy was asked for.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/SlabAllocator.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
@@ -64,9 +66,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool) {}
@@ -77,10 +76,29 @@ private:
     friend class GameObject;
     friend class SceneReader;
 
+    // The per-frame callbacks. These defaults note that the component's type
+    // has none, so the frame's passes skip it from then on; they are private
+    // so that an override cannot call them and be taken for one that has none.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+
+    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+
     struct Routine {
         RoutineId id;
         std::shared_ptr<CancellationTokenSource> source;
     };
+    // Made by the first routine or destroy token: most components have
+    // neither, and stay small for the frame's passes.
+    struct Routines {
+        std::vector<Routine> running;
+        RoutineId next = 0;
+        std::unique_ptr<CancellationTokenSource> onDestroy;
+    };
+    Routines& RoutineState();
+    // Cancels the token of GetCancellationTokenOnDestroy, if one was asked for.
+    void CancelDestroyToken();
 
     std::weak_ptr<GameObject> _gameObjectRef;
     GameObject* _gameObject = nullptr;
@@ -91,9 +109,8 @@ private:
     bool _started = false;
     bool _enabledRuntime = false;
     bool _registered = false;
-    std::vector<Routine> _routines;
-    RoutineId _nextRoutine = 0;
-    std::unique_ptr<CancellationTokenSource> _destroySource;
+    std::uint8_t _callbacksMissing = 0;
+    std::unique_ptr<Routines> _routines;
 };
 
 // Gives a component type its Clone through its copy constructor.
@@ -102,7 +119,7 @@ class ComponentOf : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        return MakeShared<Derived>(static_cast<const Derived&>(*this));
     }
 };
 

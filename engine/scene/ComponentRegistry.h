@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/SlabAllocator.h"
+
 namespace engine {
 
 class Component;
@@ -15,7 +17,7 @@ public:
 
     template <class T>
     static void Register(const std::string& typeName) {
-        Factories()[typeName] = [] { return std::make_shared<T>(); };
+        Factories()[typeName] = [] { return MakeShared<T>(); };
     }
     // A new component of that type, or null for a name nobody registered.
     static std::shared_ptr<Component> Create(const std::string& typeName);

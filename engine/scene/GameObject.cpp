@@ -11,8 +11,8 @@ GameObject::~GameObject() {
 }
 
 std::shared_ptr<GameObject> GameObject::New(std::string name) {
-    auto g = std::make_shared<GameObject>(std::move(name));
-    g->Attach(std::make_shared<Transform>());
+    auto g = MakeShared<GameObject>(std::move(name));
+    g->Attach(MakeShared<Transform>());
     return g;
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SlabAllocator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/ObjectList.h"
 
@@ -40,7 +41,7 @@ public:
     // Adds a component; on an active object it wakes and enables inside the call.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
-        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        auto c = MakeShared<T>(std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;

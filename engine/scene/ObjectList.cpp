@@ -17,11 +17,23 @@ void ObjectList::Add(std::shared_ptr<GameObject> object) {
     _items.push_back(std::move(object));
 }
 
-void ObjectList::Insert(std::size_t index, std::shared_ptr<GameObject> object) {
+void ObjectList::Move(const GameObject* object, std::size_t index) {
+    if (!Holds(object)) return;
+    if (index + 1 >= size()) {
+        std::shared_ptr<GameObject> moved = _items[object->_slot];
+        if (object->_slot + 1 == _items.size()) return;
+        Remove(object);
+        Add(std::move(moved));
+        return;
+    }
     if (_holes > 0) Pack();
-    index = std::min(index, _items.size());
-    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
-    for (std::size_t i = index; i < _items.size(); ++i) _items[i]->_slot = i;
+    const std::size_t from = object->_slot;
+    auto at = [this](std::size_t i) { return _items.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from < index)
+        std::rotate(at(from), at(from + 1), at(index + 1));
+    else
+        std::rotate(at(index), at(from), at(from + 1));
+    for (std::size_t i = std::min(from, index); i <= std::max(from, index); ++i) _items[i]->_slot = i;
 }
 
 void ObjectList::Remove(const GameObject* object) {

@@ -21,8 +21,10 @@ public:
     bool empty() const { return size() == 0; }
 
     void Add(std::shared_ptr<GameObject> object);
-    // Puts the object at that place (clamped to the end).
-    void Insert(std::size_t index, std::shared_ptr<GameObject> object);
+    // Moves a member to that place (clamped to the last), the others keeping
+    // their order: to the end in constant amortised time, elsewhere in the
+    // distance moved.
+    void Move(const GameObject* object, std::size_t index);
     // Takes the object out if it is a member.
     void Remove(const GameObject* object);
     // The member's place, or -1.

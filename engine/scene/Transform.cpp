@@ -135,10 +135,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     GameObject* g = gameObject();
     ObjectList* list = g ? SiblingsOf(g) : nullptr;
-    if (!list || list->IndexOf(g) < 0) return;
-    auto keep = std::static_pointer_cast<GameObject>(g->shared_from_this());
-    list->Remove(g);
-    list->Insert(static_cast<std::size_t>(std::max(0, index)), keep);
+    if (list) list->Move(g, static_cast<std::size_t>(std::max(0, index)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SlabAllocator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Easing.h"
@@ -160,7 +161,7 @@ private:
     // When the manager took it in, so that looked-up tweens keep the list's order.
     std::uint64_t _order = 0;
     Tween* _parent = nullptr;
-    std::shared_ptr<TweenFate> _fate = std::make_shared<TweenFate>();
+    std::shared_ptr<TweenFate> _fate = MakeShared<TweenFate>();
     bool _alive = true;
     bool _playing = true;
     bool _started = false;

@@ -78,7 +78,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         // Tweens lie scattered in memory: ask for the next ones early.
         if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
-        std::shared_ptr<Tween> t = _tweens[i];
+        // The list keeps the tween alive through the pass, even once released.
+        Tween* t = _tweens[i].get();
         if (t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
     }
     --_updating;

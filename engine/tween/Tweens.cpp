@@ -33,7 +33,7 @@ TweenHandle StartOnTransform(Transform* transform, const std::shared_ptr<Tween>&
 template <class T, class Get, class Set>
 std::shared_ptr<ValueTween<T>> MakeValue(Transform* transform, T end, float duration, Get get, Set set) {
     Ref<Transform> ref(transform);
-    return std::make_shared<ValueTween<T>>(
+    return MakeShared<ValueTween<T>>(
         [ref, get]() -> T {
             Transform* t = ref.get();
             return t ? get(*t) : T{};
@@ -84,7 +84,7 @@ TweenHandle JumpOn(const char* maker, Transform* transform, Vector3 end, float p
                    Get get, Set set) {
     if (!CheckTransform(transform, maker)) return {};
     Ref<Transform> ref(transform);
-    auto tween = std::make_shared<JumpTween>(
+    auto tween = MakeShared<JumpTween>(
         [ref, get] {
             Transform* t = ref.get();
             return t ? get(*t) : Vector3{};
@@ -205,7 +205,7 @@ TweenHandle Tweens::ScaleZ(Transform* t, float end, float d) { return ScaleAxis<
 
 TweenHandle Tweens::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!CheckTransform(transform, "PunchScale")) return {};
-    auto tween = std::make_shared<PunchTween>(ScaleGetter(transform), ScaleSetter(transform), punch, duration, vibrato,
+    auto tween = MakeShared<PunchTween>(ScaleGetter(transform), ScaleSetter(transform), punch, duration, vibrato,
                                               elasticity);
     tween->SetEase(Ease::Linear);
     return StartOnTransform(transform, tween);
@@ -213,7 +213,7 @@ TweenHandle Tweens::PunchScale(Transform* transform, Vector3 punch, float durati
 
 TweenHandle Tweens::ShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato) {
     if (!CheckTransform(transform, "ShakeScale")) return {};
-    auto tween = std::make_shared<ShakeTween>(ScaleGetter(transform), ScaleSetter(transform), duration, strength, vibrato);
+    auto tween = MakeShared<ShakeTween>(ScaleGetter(transform), ScaleSetter(transform), duration, strength, vibrato);
     tween->SetEase(Ease::Linear);
     return StartOnTransform(transform, tween);
 }
@@ -272,7 +272,7 @@ TweenHandle Tweens::RotateYaw(Transform* transform, float yaw, float duration) {
 // ---- sequences and control ----
 
 SequenceHandle Tweens::Sequence() {
-    auto sequence = std::make_shared<TweenSequence>();
+    auto sequence = MakeShared<TweenSequence>();
     Manager().Add(sequence);
     return SequenceHandle(sequence);
 }

@@ -37,6 +37,13 @@ bool ConvertersService::TryGetConverter(ResId id, ConverterController*& controll
     return found != nullptr;
 }
 
+bool ConvertersService::TryGetPrice(ResId id, numbers::BigValue& price) const {
+    const auto* found = _converters.Find(id);
+    if (found == nullptr) return false;
+    price = (*found)->GetPrice();
+    return true;
+}
+
 bool ConvertersService::TryGetGradeUIView(ResId id, views::hud::GradeMenuView*& gradeMenuView) const {
     auto* const* found = _gradeUIViews.Find(id);
     gradeMenuView = found ? *found : nullptr;

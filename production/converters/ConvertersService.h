@@ -16,6 +16,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "production/cashiers/IConverterPrices.h"
 #include "production/converters/ConverterController.h"
 #include "production/converters/ConverterPlayerController.h"
 #include "production/converters/ConvertersStaticData.h"
@@ -28,7 +29,7 @@
 
 namespace zorez::production {
 
-class ConvertersService {
+class ConvertersService : public IConverterPrices {
 public:
     using ResId = resources::ResId;
     using Views = engine::OrderedMap<ResId, IConverterView*>;
@@ -45,7 +46,9 @@ public:
     ConvertersService(const ConvertersService&) = delete;
     ConvertersService& operator=(const ConvertersService&) = delete;
 
-    std::vector<ResId> ConverterIds() const { return _converters.Keys(); }
+    std::vector<ResId> ConverterIds() const override { return _converters.Keys(); }
+    // The price of one product of a converter in play.
+    bool TryGetPrice(ResId id, numbers::BigValue& price) const override;
     bool TryGetConverter(ResId id, ConverterController*& controller) const;
     bool TryGetGradeUIView(ResId id, views::hud::GradeMenuView*& gradeMenuView) const;
     bool TryGetLevelUpController(ResId id, upgrades::ShowGradeMenuController*& levelUpController) const;
@@ -58,7 +61,7 @@ public:
     const ConverterData* GetConverterData(ResId id) const { return _staticData->GetConverterData(id); }
     std::shared_ptr<saves::ConverterSave> GetOrCreateConverterSave(ResId id) { return _saves->GetConverterSave(id); }
     // The cashiers' factors, shown in every price row.
-    void SetPriceMultiplier(float factor);
+    void SetPriceMultiplier(float factor) override;
 
     // Throws for an id that is already in play.
     void AddConverter(ResId id);

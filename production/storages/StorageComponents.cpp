@@ -5,6 +5,7 @@
 #include "production/storages/MaxCountLayoutResView.h"
 #include "production/storages/StorageLayoutView.h"
 #include "production/storages/StoragePlaceView.h"
+#include "production/storageworkers/StorageWorkerView.h"
 
 namespace zorez::production {
 
@@ -17,6 +18,7 @@ void RegisterStorageComponents() {
     ComponentRegistry::Register<views::storages::StorageView>("StorageView");
     ComponentRegistry::Register<views::storages::StoragePlaceView>("StoragePlaceView");
     ComponentRegistry::Register<views::storages::BagView>("BagView");
+    ComponentRegistry::Register<StorageWorkerView>("StorageWorkerView");
 }
 
 }  // namespace zorez::production

@@ -20,12 +20,13 @@ StorageService::StorageService(saves::StorageSaveData& save, const StorageStatic
       _storageViews(std::move(storageViews)),
       _lockedPlacesService(&lockedPlacesService),
       _resVisualData(&resVisualData) {
-    _editorListener = _save->EventDataChangedInEditor.Add([this] { OnChangesInEditor(); });
     for (resources::ResId id : _storageViews.Keys()) {
         places::PlaceId placeId{};
         if (!_staticData->TryGetPlaceIdByResId(id, placeId) || _lockedPlacesService->IsBought(placeId))
             AddController(id);
     }
+    // Subscribed once every storage of the start is built, so a broken wiring leaves no listener behind.
+    _editorListener = _save->EventDataChangedInEditor.Add([this] { OnChangesInEditor(); });
     _boughtListener = _lockedPlacesService->EventBought().Add([this](places::PlaceId id) { OnBought(id); });
 }
 

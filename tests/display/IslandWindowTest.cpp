@@ -57,7 +57,7 @@ protected:
 
     // Frames until the island has started (at most ten seconds of them).
     static void UntilTheIslandRuns(engine::DisplaySession& session) {
-        for (int i = 0; i < 600 && !(zorez::game::Game::Instance() && zorez::game::Game::Instance()->IsInitialized());
+        for (int i = 0; i < 600 && !(zorez::game::Game::Current() && zorez::game::Game::Current()->IsInitialized());
              ++i)
             session.Frame(1.f / 60.f);
         ASSERT_NE(zorez::game::Game::Instance(), nullptr);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -205,6 +209,76 @@ TEST_F(WindowDrawingTest, AScreenshotIsAPngOfTheFrame) {
     session().RequestScreenshot("/nonexistent-folder/shot.png");
     Frames(1);
     EXPECT_FALSE(session().screenshotWritten());
+}
+
+}  // namespace
+
+namespace {
+
+using Drawn = engine::SceneDrawer::Drawn;
+
+std::vector<Drawn> DrawnOf(const engine::SceneDrawer& scene, Drawn::Kind kind, const std::string& object) {
+    std::vector<Drawn> out;
+    for (const Drawn& d : scene.lastDrawn())
+        if (d.kind == kind && d.object == object) out.push_back(d);
+    return out;
+}
+
+// A hand-emitted particle is a billboard where it was emitted, in its colour
+// times its renderer's; a system emitting nothing by hand shows one puff at
+// itself while it plays; a moving trail is a ribbon of segments behind it.
+TEST_F(WindowDrawingTest, ParticlesAndTrailsAreDrawnWhereTheyAre) {
+    engine::Camera* camera = MakeCamera();
+    auto* sparks = Make("Sparks")->AddComponent<engine::ParticleSystem>();
+    sparks->startLifetime = 10.f;
+    sparks->Emit({Vector3{2.f, 1.f, 0.f}, Vector3::One() * 1.5f, Color{1.f, 0.1f, 0.1f}}, 1);
+    auto* dust = Make("Dust");
+    dust->transform()->SetPosition({-2.f, 0.5f, 1.f});
+    dust->AddComponent<engine::ParticleSystem>()->looping = true;
+    dust->AddComponent<engine::ParticleSystemRenderer>()->SetColor("_BaseColor", {0.1f, 0.9f, 0.1f});
+    auto* coin = Make("Coin");
+    auto* trail = coin->AddComponent<engine::TrailRenderer>();
+    trail->SetColor("_BaseColor", {0.9f, 0.9f, 0.1f});
+    for (int i = 0; i <= 8; ++i) {
+        coin->transform()->SetPosition({-1.f + 0.25f * static_cast<float>(i), 0.5f, -3.f});
+        Frames(1);
+    }
+    const engine::WindowPixels shot = Shot();
+    const engine::SceneDrawer& scene = session().scene();
+
+    const auto spark = DrawnOf(scene, Drawn::Kind::Particle, "Sparks");
+    ASSERT_EQ(spark.size(), 1u);
+    EXPECT_EQ(spark[0].position, Vector3(2.f, 1.f, 0.f));
+    const auto [sx, sy] = PixelOf(*camera, {2.f, 1.f, 0.f});
+    const Rgb red = Split(shot.At(sx, sy));
+    EXPECT_GT(red.r, red.g + 80);
+
+    const auto puff = DrawnOf(scene, Drawn::Kind::Particle, "Dust");
+    ASSERT_EQ(puff.size(), 1u);
+    EXPECT_EQ(puff[0].position, Vector3(-2.f, 0.5f, 1.f));
+    const auto [dx, dy] = PixelOf(*camera, {-2.f, 0.5f, 1.f});
+    const Rgb green = Split(shot.At(dx, dy));
+    EXPECT_GT(green.g, green.r + 80);
+
+    const auto segments = DrawnOf(scene, Drawn::Kind::Trail, "Coin");
+    ASSERT_EQ(segments.size(), trail->points().size() - 1);
+    EXPECT_GE(segments.size(), 8u);
+    // Drawn far to near, so order them by strength: faint at the tail, full at the head.
+    auto byAlpha = segments;
+    std::sort(byAlpha.begin(), byAlpha.end(), [](const Drawn& a, const Drawn& b) { return a.color.a < b.color.a; });
+    for (std::size_t i = 1; i < byAlpha.size(); ++i) EXPECT_LT(byAlpha[i - 1].position.x, byAlpha[i].position.x);
+    EXPECT_FLOAT_EQ(byAlpha.back().color.a, 1.f);
+    EXPECT_LT(byAlpha.back().position.x, coin->transform()->position().x);
+
+    // Stopped and cleared, neither is drawn any more.
+    sparks->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    dust->GetComponent<engine::ParticleSystem>()->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    trail->Clear();
+    trail->SetEmitting(false);
+    Frames(1);
+    EXPECT_TRUE(DrawnOf(scene, Drawn::Kind::Particle, "Sparks").empty());
+    EXPECT_TRUE(DrawnOf(scene, Drawn::Kind::Particle, "Dust").empty());
+    EXPECT_TRUE(DrawnOf(scene, Drawn::Kind::Trail, "Coin").empty());
 }
 
 }  // namespace

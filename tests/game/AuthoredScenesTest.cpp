@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/game/IslandRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(AuthoredScenesTest, EveryBuiltSceneLoadsWithoutAnError) {
     ASSERT_GT(scenes.SceneCountInBuildSettings(), 0);
     for (int index = 0; index < scenes.SceneCountInBuildSettings(); ++index) {
         ASSERT_TRUE(scenes.LoadScene(index)) << index;
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
     }
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
@@ -52,7 +53,7 @@ TEST_F(AuthoredScenesTest, IslandScenesRegisterEveryHudView) {
         ASSERT_EQ(scenes.BuildList()[static_cast<std::size_t>(island.buildIndex)], island.file);
         log.Clear();
         ASSERT_TRUE(scenes.LoadScene(island.buildIndex));
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
         for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 
         // A missing HUD stops only this scene's checks.
@@ -124,7 +125,7 @@ TEST_F(AuthoredScenesTest, TheSharedHudHoldsTheViewsDefaults) {
     for (int island : {2, 3, 4}) {
         SCOPED_TRACE(island);
         ASSERT_TRUE(engine().Scenes().LoadScene(island));
-        engine().StepFrames(3);
+        engine().StepFrames(zorez::testing::kIslandStartFrames);
         engine::GameObject* hud = engine().ActiveScene()->FindRoot("HUD");
         ASSERT_NE(hud, nullptr);
         const UIContainer* container = hud->GetComponent<UIContainer>();

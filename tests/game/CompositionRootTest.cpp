@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +132,49 @@ TEST_F(CompositionRootTest, AnIslandWithABrokenDataFileDoesNotStart) {
     EXPECT_FALSE(Game::Instance()->IsInitialized());
     EXPECT_EQ(Game::Instance()->DisposablesCount(), 0u);
     EXPECT_EQ(Built(), 0);
+}
+
+// An island whose scene lacks a view one of its services needs refuses to
+// start with a line naming it, and builds nothing.
+TEST_F(CompositionRootTest, AnIslandWithoutAViewItsServicesNeedDoesNotStart) {
+    // Island 2 with its fragments read in, one authored field taken out.
+    auto read = [this](const std::string& file) {
+        std::ifstream in(engine().options().dataDir + "/scenes/" + file);
+        return nlohmann::json::parse(in);
+    };
+    auto remove = [](nlohmann::json& objects, const std::string& name, const std::string& field) {
+        for (auto& object : objects)
+            if (object["name"] == name)
+                for (auto& component : object["components"])
+                    if (component.contains("fields")) component["fields"].erase(field);
+    };
+    const struct {
+        const char* object;
+        const char* field;
+        const char* named;
+    } cases[] = {
+        {"HUD", "_playerGradeUIView", "UIContainer._playerGradeUIView"},
+        {"Player", "_healthView", "PlayerUnitView._healthView"},
+        {"Level", "_cookieSpawnerPlaceView", "LevelView._cookieSpawnerPlaceView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        nlohmann::json scene = read("Level2.json");
+        for (const auto& fragment : scene["include"]) {
+            const nlohmann::json part = read(fragment.get<std::string>());
+            for (const auto& object : part["objects"]) scene["objects"].push_back(object);
+        }
+        scene.erase("include");
+        remove(scene["objects"], c.object, c.field);
+        log.Clear();
+        engine().Scenes().LoadFromDescription("Level2", 3, scene, true);
+        engine().StepFrames(5);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 std::string("Game: the island does not start: missing ") + c.named));
+        ASSERT_NE(Game::Current(), nullptr);
+        EXPECT_FALSE(Game::Current()->IsInitialized());
+        EXPECT_EQ(Game::Current()->DisposablesCount(), 0u);
+    }
 }
 
 // Leaving an island during the pool pre-warm builds nothing for it.

@@ -78,11 +78,16 @@ TEST_F(IslandBootTest, TheBootWaitsHalfASecondOfGameTime) {
     engine().SetTimeScale(0.f);
     engine().StepSeconds(2.f);
     EXPECT_EQ(engine().ActiveScene()->buildIndex(), 0);
+    // Asking for the island's root during the boot makes none.
+    EXPECT_EQ(Game::Current(), nullptr);
     engine().SetTimeScale(1.f);
     engine().StepSeconds(0.45f);
     EXPECT_EQ(engine().ActiveScene()->buildIndex(), 0);
     engine().StepSeconds(2.f);
     EXPECT_EQ(engine().ActiveScene()->buildIndex(), 2);
+    ASSERT_NE(Game::Current(), nullptr);
+    EXPECT_TRUE(Game::Current()->IsInitialized());
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
 
 }  // namespace

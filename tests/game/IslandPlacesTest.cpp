@@ -1,30 +1,19 @@
-#include <gtest/gtest.h>
+// The island fixture first (see IslandHuntTest.cpp).
+#include "tests/game/IslandFixture.h"
 
 #include <memory>
 
 #include "core/hud/UIContainer.h"
-#include "core/saves/SaveAssets.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "game/ComponentTypes.h"
-#include "game/Game.h"
-#include "hunt/input/InputController.h"
 #include "tests/upgrades/places/PlacesFixture.h"
 
 namespace {
 
 using zorez::places::PlaceId;
 
-class IslandPlacesTest : public zorez::testing::EngineTest {
-protected:
-    IslandPlacesTest() { zorez::saves::SaveAssets::SetStore(std::make_shared<engine::MemoryPreferenceStore>()); }
-    ~IslandPlacesTest() override { zorez::saves::SaveAssets::SetStore(nullptr); }
-};
+class IslandPlacesTest : public zorez::testing::IslandTest {};
 
 // Every island's places have their data and their views, and its grade menus their rows.
 TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
-    zorez::game::RegisterAllComponentTypes();
     for (int island : {2, 3, 4}) {
         SCOPED_TRACE(island);
         ASSERT_TRUE(engine().Scenes().LoadScene(island));
@@ -73,33 +62,25 @@ TEST_F(IslandPlacesTest, EachIslandAuthorsItsPlacesAndGradeMenus) {
     }
 }
 
-// The player walks into the first converter's pay zone on the tutorial island,
-// pays in two visits, and the building appears; the next place then unlocks.
+// The player walks into the first converter's pay zone on the tutorial island
+// with the joystick, pays in two visits, and the building appears; the next
+// place then unlocks.
 TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
-    zorez::game::RegisterAllComponentTypes();
-    ASSERT_TRUE(engine().Scenes().LoadScene(2));
-    engine().StepFrames(3);
-    auto* game = zorez::game::Game::Instance();
-    ASSERT_TRUE(game->IsInitialized());
-    auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+    zorez::game::Game* game = &OpenIsland(kIsland1);
+    auto& level = Level();
     auto& service = *game->Services().lockedPlacesService;
     auto& currencyService = *game->Services().currencyService;
-    auto& player = *level->PlayerView();
-    auto& input = *zorez::input::InputController::Shared();
     int bought = 0;
     service.EventBought().Add([&](PlaceId id) { bought += id == PlaceId::Converter1; });
 
     auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
-        *level->LockedPlaceViews().Find(PlaceId::Converter1)[0]);
+        *level.LockedPlaceViews().Find(PlaceId::Converter1)[0]);
     engine::Transform* root = place.transform();
     const engine::Vector3 zone = root->Find("Pay/StopZone")->position();
-    const engine::Vector3 away = player.Position();
-    // The player stands still on the spot: the joystick is pressed and let go without a push.
+    const engine::Vector3 away = Player().Position();
+    // The joystick walks the player there and is let go on the spot.
     auto visit = [&](engine::Vector3 to) {
-        input.OnMovePointerDown();
-        player.SetPosition(to);
-        engine().StepSeconds(0.15f);
-        input.OnMovePointerUp();
+        ASSERT_TRUE(WalkTo(to, 0.3f, 20.f));
         engine().StepSeconds(2.f);
     };
     const std::string& remaining = root->Find("Pay/Count")->gameObject()->GetComponent<engine::Text>()->text();
@@ -118,6 +99,7 @@ TEST_F(IslandPlacesTest, ThePlayerPaysAPlaceInTwoVisitsAndItsBuildingAppears) {
     EXPECT_FALSE(root->Find("Locked")->gameObject()->activeSelf());
     EXPECT_EQ(currencyService.Count(zorez::currencies::CurrencyId::Soft), start + zorez::numbers::BigValue(460));
     EXPECT_TRUE(service.IsUnlocked(PlaceId::Storage1));
+    ExpectNoError();
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void ConverterPriceLevelCondition::OnDispose() {
     if (production::ConverterController* converter = Converter())
         converter->PriceLevelUpService().EventLevelReached().Remove(_levelReached);
     _added = _levelReached = 0;
+    _convertersService = nullptr;
 }
 
 }  // namespace zorez::conditions

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,82 @@ TEST(EventTest, DuplicatesAreAllowedAndRemovalTakesTheLastMatchingOne) {
     calls.clear();
     evt(3);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventTest, ANestedRaiseSeesTheListWhenItBegan) {
+    Event<int> evt;
+    std::vector<std::string> calls;
+    ListenerId b = 0;
+    ListenerId c = 0;
+    evt.Add([&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        if (v != 1) return;
+        evt.Remove(b);  // before the inner raise: the outer one still runs it, the inner one not
+        evt.Add([&](int w) { calls.push_back("d" + std::to_string(w)); });
+        evt(2);
+        evt.Remove(c);  // already seen by the inner raise, still due in the outer one
+    });
+    b = evt.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    c = evt.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    evt(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2", "d2", "b1", "c1"}));
+    EXPECT_EQ(evt.ListenerCount(), 2u);
+}
+
+TEST(EventTest, AnEventDestroyedOrClearedDuringItsRaiseFinishesThatRaise) {
+    std::vector<std::string> calls;
+    auto evt = std::make_unique<Event<>>();
+    evt->Add([&] {
+        calls.push_back("a");
+        evt.reset();
+    });
+    evt->Add([&] { calls.push_back("b"); });
+    (*evt)();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+
+    calls.clear();
+    Event<> cleared;
+    cleared.Add([&] {
+        calls.push_back("a");
+        cleared.Clear();
+        cleared.Add([&] { calls.push_back("late"); });
+    });
+    cleared.Add([&] { calls.push_back("b"); });
+    cleared();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    calls.clear();
+    cleared();
+    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
+// Many listeners come and go (the list is packed on the way): the rest keep
+// their order, and removal by key still takes the newest of that key.
+TEST(EventTest, ChurnKeepsTheOrderOfTheRemainingListeners) {
+    Event<int> evt;
+    std::vector<std::string> calls;
+    std::vector<Listener> keyed;
+    keyed.reserve(4);
+    for (int k = 0; k < 4; ++k) keyed.push_back(Listener{&calls, "k" + std::to_string(k)});
+    std::vector<ListenerId> ids;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 50 == 0) {
+            evt.Add(&keyed[static_cast<std::size_t>(i / 50)], &Listener::OnValue);
+            expected.push_back(keyed[static_cast<std::size_t>(i / 50)].name + "7");
+        }
+        std::string name = "n" + std::to_string(i);
+        ids.push_back(evt.Add([&calls, name](int v) { calls.push_back(name + std::to_string(v)); }));
+        if (i % 10 == 3) expected.push_back(name + "7");
+    }
+    for (int i = 0; i < 200; ++i)
+        if (i % 10 != 3) evt.Remove(ids[static_cast<std::size_t>(i)]);
+    evt.Remove(&keyed[1], &Listener::OnValue);
+    std::erase(expected, "k17");
+    evt.Add(&keyed[0], &Listener::OnValue);
+    evt.Remove(&keyed[0], &Listener::OnValue);  // the newer of the two
+    evt(7);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(evt.ListenerCount(), expected.size());
 }
 
 TEST(EventTest, CopyOfAnEventStartsWithoutListeners) {

@@ -59,6 +59,30 @@ TEST_F(RendererTest, TrailsSpritesAndBakedMeshesKeepWhatWasSet) {
     EXPECT_EQ(mesh.bakedFrom(), "Body");
 }
 
+// A moving trail lays a point per frame once it has moved far enough, each
+// lasting its time; it lays none while not emitting, and Clear empties it.
+TEST_F(RendererTest, ATrailKeepsWhereItsObjectWasForItsTime) {
+    auto* g = Make("Coin");
+    auto* trail = g->AddComponent<TrailRenderer>();
+    for (int i = 0; i < 6; ++i) {
+        g->transform()->SetPosition({static_cast<float>(i), 0.f, 0.f});
+        engine().Step();
+    }
+    ASSERT_EQ(trail->points().size(), 6u);
+    EXPECT_EQ(trail->points().front().position, Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(trail->points().back().position, Vector3(5.f, 0.f, 0.f));
+    engine().Step();  // standing still: no new point
+    EXPECT_EQ(trail->points().size(), 6u);
+    trail->SetEmitting(false);
+    engine().StepSeconds(trail->time() + 0.05f);
+    EXPECT_TRUE(trail->points().empty());
+    trail->SetEmitting(true);
+    engine().Step();
+    EXPECT_EQ(trail->points().size(), 1u);
+    trail->Clear();
+    EXPECT_TRUE(trail->points().empty());
+}
+
 TEST_F(RendererTest, AClonedMeshFilterOwnsItsOwnMesh) {
     auto tmpl = Engine::CreateTemplate("Dummy");
     auto* filter = tmpl->AddComponent<MeshFilter>();

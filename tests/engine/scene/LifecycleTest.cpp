@@ -258,6 +258,41 @@ TEST_F(LifecycleTest, TransformParentingKeepsWorldPosition) {
     EXPECT_TRUE(Vector3::Approximately(a->transform()->up(), {0, 1, 0}, 1e-4f));
 }
 
+// Sibling moves, with a destroyed sibling's hole still in the list: the
+// others keep their order, and indices read back as set.
+TEST_F(LifecycleTest, SiblingMovesKeepTheOthersInOrder) {
+    auto* parent = Make("Parent");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+        kids.push_back(Make(n, parent->transform()));
+    }
+    auto order = [parent] {
+        std::string out;
+        for (const auto& c : parent->children()) out += c->name();
+        return out;
+    };
+    struct Case {
+        const char* name;
+        int index;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"a", 3, "bcdae"}, Case{"e", 0, "ebcda"}, Case{"c", 99, "ebdac"},
+                          Case{"c", 1, "ecbda"}, Case{"b", 2, "ecbda"}}) {
+        Transform* t = parent->transform()->Find(c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        t->SetSiblingIndex(c.index);
+        EXPECT_EQ(order(), c.expected) << c.name << " to " << c.index;
+    }
+    engine().Destroy(kids[1]);  // b
+    engine().Step();
+    parent->transform()->Find("e")->SetAsLastSibling();
+    EXPECT_EQ(order(), "cdae");
+    parent->transform()->Find("a")->SetAsFirstSibling();
+    EXPECT_EQ(order(), "acde");
+    EXPECT_EQ(parent->transform()->Find("e")->GetSiblingIndex(), 3);
+    EXPECT_EQ(parent->transform()->Find("c")->GetSiblingIndex(), 1);
+}
+
 TEST(EulerAngles, RoundTripInDegrees) {
     for (Vector3 e : {Vector3{0, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 270, 0}, Vector3{45, 0, 350}}) {
         Vector3 back = Quaternion::Euler(e).EulerAngles();

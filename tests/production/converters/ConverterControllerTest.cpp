@@ -269,21 +269,29 @@ TEST_F(ConverterControllerTest, DisposingEndsTheLoopQuietly) {
 }
 
 TEST_F(ConverterControllerTest, AProductLandingAfterTheIslandWasBoughtCountsNothing) {
-    view.holdFlights = true;
-    Start();
-    controller->AddIn(3, [] { return engine::Vector3(); });
-    engine().StepSeconds(101.f);
-    ASSERT_TRUE(view.flight);
-    convertersSaves.ResetLevelSaves();
-    controller->Dispose();
-    auto flight = std::move(view.flight);
-    flight->TrySetResult();
-    EXPECT_EQ(save->CountIn, 0);
-    EXPECT_EQ(save->CountOut, 0);
-    EXPECT_TRUE(converted.empty());
-    EXPECT_EQ(stopped, 0);
-    EXPECT_EQ(save->LastConvertTime, "");
-    controller.reset();
+    // The save is reset when the island is bought; the island's converters go with its scene a little later.
+    for (const bool disposed : {true, false}) {
+        SCOPED_TRACE(disposed);
+        view.holdFlights = true;
+        Start();
+        controller->AddIn(3, [] { return engine::Vector3(); });
+        engine().StepSeconds(101.f);
+        ASSERT_TRUE(view.flight);
+        convertersSaves.ResetLevelSaves();
+        if (disposed) controller->Dispose();
+        auto flight = std::move(view.flight);
+        flight->TrySetResult();
+        EXPECT_EQ(save->CountIn, 0);
+        EXPECT_EQ(save->CountOut, 0);
+        EXPECT_TRUE(converted.empty());
+        EXPECT_EQ(save->LastConvertTime, "");
+        if (disposed) {
+            EXPECT_EQ(stopped, 0);
+        } else {
+            controller->Dispose();
+        }
+        controller.reset();
+    }
 }
 
 TEST(ConverterDataTest, ReadsItsTablesAndRefusesABatchOfNoInputs) {

@@ -74,6 +74,10 @@ TEST_F(ConvertersServiceTest, TheGradeMenuShowsThePriceAfterTheProfitAndCashierF
     EXPECT_EQ(Text(menu, "Main/Level")->text(), "0");
     converters->SetPriceMultiplier(2.f);
     EXPECT_EQ(Text(menu, "Row0/Value")->text(), "60");
+    numbers::BigValue price;
+    ASSERT_TRUE(converters->TryGetPrice(ResId::Converted_1, price));
+    EXPECT_EQ(price, numbers::BigValue(30));
+    EXPECT_FALSE(converters->TryGetPrice(ResId::Converted_2, price));
 
     currencyService.Add(CurrencyId::Soft, 5);
     ASSERT_TRUE(Converter(ResId::Converted_1).PriceMultiplierLevelUpService().TryLevelUp());

@@ -1,0 +1,103 @@
+#pragma once
+// An allocator for the host's many small objects that a frame walks over
+// (game objects, components, tweens). Blocks of one size are cut from large
+// slabs in order, so objects made one after another lie side by side and a
+// pass over them reads memory in order instead of jumping across the heap;
+// a freed block is reused by the next object of that size. Under
+// AddressSanitizer it is the plain allocator, so a use after free is still
+// caught there.
+//
+// MakeShared<T>(args...) is std::make_shared<T> through it.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace engine {
+
+namespace detail {
+
+// The free blocks and slabs of one block size. Pools live for the whole
+// process: objects may be released during static destruction.
+class SlabPool {
+public:
+    // The pool for blocks of this size and alignment, or nullptr when the plain allocator serves it.
+    static SlabPool* For(std::size_t size, std::size_t align);
+
+    void* Allocate();
+    void Deallocate(void* block);
+
+private:
+    explicit SlabPool(std::size_t blockSize) : _blockSize(blockSize) {}
+    void AddSlab();
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    // Held for a moment around each change, should objects ever be made on two threads.
+    class Guard {
+    public:
+        explicit Guard(std::atomic_flag& flag) : _flag(flag) {
+            while (_flag.test_and_set(std::memory_order_acquire)) {
+            }
+        }
+        ~Guard() { _flag.clear(std::memory_order_release); }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        std::atomic_flag& _flag;
+    };
+
+    std::size_t _blockSize;
+    std::atomic_flag _busy;
+    FreeBlock* _free = nullptr;
+    char* _slabNext = nullptr;
+    char* _slabEnd = nullptr;
+};
+
+}  // namespace detail
+
+template <class T>
+class SlabAllocator {
+public:
+    using value_type = T;
+
+    SlabAllocator() = default;
+    template <class U>
+    SlabAllocator(const SlabAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        detail::SlabPool* pool = n == 1 ? Pool() : nullptr;
+        if (pool == nullptr) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(pool->Allocate());
+    }
+
+    void deallocate(T* p, std::size_t n) {
+        detail::SlabPool* pool = n == 1 ? Pool() : nullptr;
+        if (pool == nullptr)
+            std::allocator<T>().deallocate(p, n);
+        else
+            pool->Deallocate(p);
+    }
+
+    template <class U>
+    bool operator==(const SlabAllocator<U>&) const {
+        return true;
+    }
+
+private:
+    static detail::SlabPool* Pool() {
+        static detail::SlabPool* const pool = detail::SlabPool::For(sizeof(T), alignof(T));
+        return pool;
+    }
+};
+
+template <class T, class... A>
+std::shared_ptr<T> MakeShared(A&&... args) {
+    return std::allocate_shared<T>(SlabAllocator<T>(), std::forward<A>(args)...);
+}
+
+}  // namespace engine

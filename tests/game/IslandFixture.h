@@ -1,0 +1,102 @@
+#pragma once
+// An island scene on a save of the test's own, with the joystick to walk the
+// real player around: the island tests' common ground.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/saves/SaveAssets.h"
+#include "core/saves/SaveData.h"
+#include "engine/core/Vector3.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ComponentTypes.h"
+#include "game/Game.h"
+#include "hunt/input/InputController.h"
+#include "tests/support/EngineFixture.h"
+
+namespace zorez::testing {
+
+class IslandTest : public EngineTest {
+protected:
+    static constexpr int kIsland1 = 2;
+    static constexpr int kIsland2 = 3;
+    static constexpr int kIsland3 = 4;
+
+    IslandTest() {
+        game::RegisterAllComponentTypes();
+        saves::SaveAssets::SetStore(store);
+    }
+    ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
+
+    // Writes the saved game as edited, the way the game writes it, and loads
+    // it as the boot does; the next island plays it.
+    void EditSave(const std::function<void(saves::SaveData&)>& edit) {
+        saves::SaveData save(store);
+        save.Load();
+        edit(save);
+        save.Save();
+        saves::SaveAssets::SetStore(store);
+        saves::SaveAssets::Get(saves::SaveData::kAssetName)->Load();
+    }
+    // The island's scene, stepped until its services are built.
+    game::Game& OpenIsland(int buildIndex) {
+        EXPECT_TRUE(engine().Scenes().LoadScene(buildIndex));
+        engine().StepFrames(3);
+        game::Game* game = game::Game::Current();
+        EXPECT_NE(game, nullptr);
+        EXPECT_TRUE(game != nullptr && game->IsInitialized());
+        return *game;
+    }
+    views::level::LevelView& Level() {
+        return *engine().ActiveScene()->FindRoot("Level")->GetComponent<views::level::LevelView>();
+    }
+    views::units::PlayerUnitView& Player() { return *Level().PlayerView(); }
+
+    // Holds the joystick toward the target, along the main camera's flattened
+    // axes as a player would, until the player is within reach of it (true) or
+    // the game time runs out (false); then lets the joystick go.
+    bool WalkTo(const std::function<engine::Vector3()>& target, float reach, float maxSeconds) {
+        input::InputController& input = *input::InputController::Shared();
+        input.OnMovePointerDown();
+        bool arrived = false;
+        const float end = engine().time() + maxSeconds;
+        while (engine().time() < end) {
+            engine::Vector3 to = target() - Player().Position();
+            to.y = 0.f;
+            if (to.Magnitude() <= reach) {
+                arrived = true;
+                break;
+            }
+            const engine::Transform* camera = engine::Camera::main()->transform();
+            const engine::Vector3 forward = Flat(camera->forward());
+            const engine::Vector3 right = Flat(camera->right());
+            const engine::Vector3 way = to.Normalized();
+            input.OnMove({engine::Vector3::Dot(way, right), engine::Vector3::Dot(way, forward)});
+            engine().Step();
+        }
+        input.OnMovePointerUp();
+        return arrived;
+    }
+    bool WalkTo(engine::Vector3 target, float reach, float maxSeconds) {
+        return WalkTo([target] { return target; }, reach, maxSeconds);
+    }
+
+    void ExpectNoError() const {
+        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    }
+
+    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+
+private:
+    static engine::Vector3 Flat(engine::Vector3 v) {
+        v.y = 0.f;
+        return v.Normalized();
+    }
+};
+
+}  // namespace zorez::testing

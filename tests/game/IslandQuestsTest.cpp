@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/saves/SaveAssets.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/ComponentTypes.h"
+#include "game/Game.h"
+#include "hunt/input/InputController.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using zorez::currencies::CurrencyId;
+using zorez::places::PlaceId;
+using zorez::quests::QuestId;
+
+class IslandQuestsTest : public zorez::testing::EngineTest {
+protected:
+    IslandQuestsTest() { zorez::saves::SaveAssets::SetStore(std::make_shared<engine::MemoryPreferenceStore>()); }
+    ~IslandQuestsTest() override { zorez::saves::SaveAssets::SetStore(nullptr); }
+};
+
+// On the tutorial island the player hunts givers and buys the first converter's
+// and the first storage's places; the three quests of the first pack complete,
+// their stars reach the progression from the rows' complete buttons and the
+// pack reward starts the next pack.
+TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression) {
+    zorez::game::RegisterAllComponentTypes();
+    ASSERT_TRUE(engine().Scenes().LoadScene(2));
+    engine().StepFrames(3);
+    auto* game = zorez::game::Game::Instance();
+    ASSERT_TRUE(game->IsInitialized());
+    const auto& services = game->Services();
+    auto& quests = *services.questsService;
+    auto& menu = *game->QuestsUIMenuController()->QuestsMenu();
+    auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+    auto& player = *level->PlayerView();
+    int completed = 0;
+    quests.EventQuestCompleted().Add([&](QuestId) { ++completed; });
+
+    game->QuestsUIMenuController()->Start();
+    ASSERT_EQ(quests.GetCurrentQuestsIds(),
+              (std::vector<QuestId>{QuestId::Quest_1, QuestId::Quest_2, QuestId::Quest_3}));
+    auto& gather = quests.GetQuest(QuestId::Quest_1);
+
+    // The hunt: the player stays just behind a giver until the bag has gathered enough.
+    auto& givers = *services.giversGenerationService;
+    givers.StartGeneration();
+    for (int step = 0; step < 1200 && !gather.IsDone(); ++step) {
+        zorez::givers::GiversGenerationService::GiverPtr giver;
+        if (givers.TryGetFirstUnit(zorez::givers::GiverId::Giver1, giver))
+            player.SetPosition(giver->Position() - player.transform()->forward() * 0.8f);
+        engine().StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(gather.IsDone()) << gather.ProgressText();
+
+    // The builds: the player pays the first converter's place, then the storage's.
+    auto& input = *zorez::input::InputController::Shared();
+    auto buy = [&](PlaceId id) {
+        auto& place = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
+            *level->LockedPlaceViews().Find(id)[0]);
+        services.currencyService->Add(CurrencyId::Soft, 100);
+        input.OnMovePointerDown();
+        player.SetPosition(place.transform()->Find("Pay/StopZone")->position());
+        engine().StepSeconds(0.15f);
+        input.OnMovePointerUp();
+        engine().StepSeconds(4.f);
+        return services.lockedPlacesService->IsBought(id);
+    };
+    ASSERT_TRUE(buy(PlaceId::Converter1));
+    ASSERT_TRUE(buy(PlaceId::Storage1));
+    EXPECT_EQ(completed, 3);
+
+    // The rewards, from the quest list.
+    auto& list = *menu.QuestsUIMenuView();
+    const int stars = services.progressionService->GetTotalStarsCount();
+    menu.CurrentQuestView()->Button()->Press();
+    ASSERT_TRUE(list.IsMenuActive());
+    for (auto* row : list.Views())
+        if (row->gameObject()->activeSelf() && row->CompleteButton()->gameObject()->activeSelf())
+            row->CompleteButton()->Press();
+    EXPECT_EQ(services.progressionService->GetTotalStarsCount(), stars + 3);
+    EXPECT_EQ(game->SaveData()->QuestsSaveData().IsRewardedCatalog().TotalCount(), 3);
+
+    const auto soft = services.currencyService->Count(CurrencyId::Soft);
+    list.GetRewardButton()->Press();
+    menu.RewardMenuView()->CloseButton()->Press();
+    EXPECT_EQ(services.currencyService->Count(CurrencyId::Soft), soft + zorez::numbers::BigValue(50));
+    EXPECT_EQ(quests.Level(), 1);
+    EXPECT_EQ(game->SaveData()->QuestsSaveData().Level(), 1);
+    EXPECT_EQ(list.Views()[0]->Id(), QuestId::Quest_4);
+}
+
+}  // namespace
