@@ -8,7 +8,6 @@
 #include "production/cashiers/MoneyStorageView.h"
 #include "production/cashiers/PlayerCashierView.h"
 #include "production/clients/ClientResCountView.h"
-#include "production/clients/ClientResView.h"
 #include "production/clients/ClientSpawnPointsView.h"
 #include "production/clients/ClientView.h"
 
@@ -26,7 +25,6 @@ void RegisterSaleComponents() {
     ComponentRegistry::Register<MoneyStorageView>("MoneyStorageView");
     ComponentRegistry::Register<ClientView>("ClientView");
     ComponentRegistry::Register<ClientResCountView>("ClientResCountView");
-    ComponentRegistry::Register<ClientResView>("ClientResView");
     ComponentRegistry::Register<ClientSpawnPointsView>("ClientSpawnPointsView");
 }
 

@@ -27,20 +27,20 @@ engine::Vector3 ClientResCountView::GetViewPosition(int index) const {
 
 engine::Vector3 ClientResCountView::GetLastPosition() const {
     for (auto it = _resourceViews.rbegin(); it != _resourceViews.rend(); ++it)
-        if (ClientResView* item = it->get()) return item->transform()->position();
+        if (engine::Transform* item = it->get()) return item->position();
     return Transform()->position();
 }
 
 engine::Vector3 ClientResCountView::GetNextPosition() const { return GetViewPosition(ShownCount()); }
 
 void ClientResCountView::Show(engine::GameObject* resourceTemplate) {
-    ClientResView* key = resourceTemplate != nullptr ? resourceTemplate->GetComponent<ClientResView>() : nullptr;
-    if (key == nullptr) {
-        engine::Log::Error("ClientResCountView '" + gameObject()->name() + "': the item template has no ClientResView");
+    if (resourceTemplate == nullptr) {
+        engine::Log::Error("ClientResCountView '" + gameObject()->name() + "': no item template to show");
         return;
     }
+    engine::Transform* key = resourceTemplate->transform();
     engine::Transform* parent = Transform();
-    ClientResView* item = nullptr;
+    engine::Transform* item = nullptr;
     if (!pool::PoolManager::TryGetInstance(item, key, parent->TransformPoint(GetNextPosition()), parent->forward(),
                                            parent))
         return;
@@ -49,9 +49,9 @@ void ClientResCountView::Show(engine::GameObject* resourceTemplate) {
 
 void ClientResCountView::HideLast() {
     if (_resourceViews.empty()) return;
-    engine::Ref<ClientResView> last = _resourceViews.back();
+    engine::Ref<engine::Transform> last = _resourceViews.back();
     _resourceViews.pop_back();
-    if (ClientResView* item = last.get()) item->SetActive(false);
+    if (engine::Transform* item = last.get()) item->gameObject()->SetActive(false);
 }
 
 void ClientResCountView::OnGetOrder() {

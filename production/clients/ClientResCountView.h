@@ -1,7 +1,8 @@
 #pragma once
 // A carried tray: items stand on its slots in filling order (more items than
 // slots stack on the last), and the carrier holds it in its carrying pose
-// while it is shown. Activation empties it.
+// while it is shown. Items are pooled copies of the resource's template.
+// Activation empties it.
 //
 // Authored fields: "_transform" (the items' parent; the view's own transform
 // when not set), "_trayTransform", "_animatorController" (object paths),
@@ -11,7 +12,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "production/clients/ClientResView.h"
 #include "production/clients/IClientResCountView.h"
 
 namespace zorez::views::clients {
@@ -44,7 +44,7 @@ private:
     engine::Ref<engine::Transform> _trayTransform;
     engine::Ref<engine::Animator> _animatorController;
     std::vector<engine::Vector3> _positions;
-    std::vector<engine::Ref<ClientResView>> _resourceViews;
+    std::vector<engine::Ref<engine::Transform>> _resourceViews;
 };
 
 }  // namespace zorez::views::clients

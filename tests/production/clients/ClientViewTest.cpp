@@ -5,7 +5,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/Engine.h"
 #include "production/clients/ClientResCountView.h"
-#include "production/clients/ClientResView.h"
 #include "tests/support/EngineFixture.h"
 
 namespace zorez::views::clients {
@@ -59,7 +58,6 @@ TEST_F(ClientViewTest, AWalkWithACancelledTokenEndsAtOnce) {
 
 TEST_F(ClientViewTest, TheTrayStacksPastItsLastSlotAndEmptiesOnTheNextLife) {
     auto itemTemplate = engine::Engine::CreateTemplate("Item");
-    itemTemplate->AddComponent<ClientResView>();
     for (int i = 0; i < 3; ++i) tray->Show(itemTemplate.get());
     EXPECT_EQ(tray->ShownCount(), 3);
     EXPECT_TRUE(engine::Vector3::Approximately(tray->GetLastPosition(), tray->Transform()->TransformPoint({0.f, 0.5f, 0.f})));
