@@ -79,7 +79,7 @@ public:
     }
 
     void Remove(ListenerId id) {
-        if (!_list) return;
+        if (id == 0 || !_list) return;
         std::shared_ptr<List> keep = _list;
         std::size_t place = keep->Find(id);
         if (place == List::kMissing) return;

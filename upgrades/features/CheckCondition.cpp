@@ -19,6 +19,7 @@ void CheckCondition::Test() {
 void CheckCondition::OnDispose() {
     if (_service != nullptr) _service->EventChange.Remove(_changed);
     _changed = 0;
+    _service = nullptr;
 }
 
 }  // namespace zorez::conditions
