@@ -50,4 +50,54 @@ TEST_F(IslandSalesTest, AClientBuysFromTheStockedStorageAndPaysAtThePlayersDesk)
     ExpectNoError();
 }
 
+// Bought in play, the cashiers' grade place opens the cashiers' grade menu in
+// its zone: the rows hire a cashier and shorten the serve, the main grade
+// raises the profit. The servers' menu's main grade is the cashiers' storage profit.
+TEST_F(IslandSalesTest, TheCashiersGradesAreBoughtInTheirMenusOnceTheirPlaceIsBought) {
+    EditSave([](zorez::saves::SaveData& save) {
+        for (PlaceId id : {PlaceId::Converter1, PlaceId::Storage1, PlaceId::Servers}) {
+            save.LockedPlacesSave().UnlockState().Set(id, true);
+            save.LockedPlacesSave().PayState().State().Set(id, true);
+        }
+        save.LockedPlacesSave().UnlockState().Set(PlaceId::CashierGrades, true);
+        save.Currency().Add(CurrencyId::Soft, zorez::numbers::BigValue::FromCompact("20a"));
+        save.Currency().Add(CurrencyId::Gems, zorez::numbers::BigValue(10));
+    });
+    zorez::game::Game& game = OpenIsland(kIsland2);
+    auto& cashiers = *game.Services().cashiersService;
+    const zorez::saves::CashiersSaveData& levels = game.SaveData()->Cashiers();
+    zorez::views::hud::GradeMenuView& menu = *Level().UIContainer()->CashiersGradeUIView();
+    engine::Transform* place = engine().ActiveScene()->FindRoot("Places")->transform()->Find("CashierGrades");
+    const engine::Vector3 gradeZone = place->Find("Building/GradeZone")->position();
+
+    zorez::testing::VisitSpot(engine(), Player(), gradeZone, 1.f);
+    EXPECT_TRUE(menu.IsClosed()) << "the place is not bought yet";
+    zorez::testing::VisitSpot(engine(), Player(), place->Find("Pay/StopZone")->position(), 3.f);
+    ASSERT_TRUE(game.Services().lockedPlacesService->IsBought(PlaceId::CashierGrades));
+    zorez::testing::VisitSpot(engine(), Player(), Desks().StopZoneView()->Position(), 0.5f);
+    zorez::testing::VisitSpot(engine(), Player(), gradeZone, 1.f);
+    ASSERT_FALSE(menu.IsClosed());
+
+    menu.GradeUIViews(0)->UpgradeButton()->Press();
+    EXPECT_EQ(cashiers.Cashiers().size(), 1u) << "the first row hires";
+    EXPECT_TRUE(game.SaveData()->Currency().Count(CurrencyId::Gems).IsZero());
+    menu.GradeUIViews(1)->UpgradeButton()->Press();
+    EXPECT_EQ(levels.Level()->Value, 1) << "the second row is the serve time";
+    menu.MainGradeUIView()->UpgradeButton()->Press();
+    menu.MainDescriptionView()->UpgradeButton()->Press();
+    EXPECT_EQ(levels.Profit()->Value, 1);
+    EXPECT_EQ(levels.StorageProfit()->Value, 0);
+
+    zorez::views::hud::GradeMenuView& servers = *Level().UIContainer()->ServersGradeUIView();
+    zorez::testing::VisitSpot(engine(), Player(), Desks().StopZoneView()->Position(), 0.5f);
+    zorez::testing::VisitSpot(engine(), Player(),
+                              Level().ServersPlaceView()->ServersView()->StopZoneView()->Position(), 1.f);
+    ASSERT_FALSE(servers.IsClosed());
+    servers.MainGradeUIView()->UpgradeButton()->Press();
+    servers.MainDescriptionView()->UpgradeButton()->Press();
+    EXPECT_EQ(levels.StorageProfit()->Value, 1);
+    EXPECT_EQ(servers.MainGradeUIView()->LevelText()->text(), "1");
+    ExpectNoError();
+}
+
 }  // namespace
