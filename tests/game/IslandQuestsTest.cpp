@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
@@ -93,6 +94,49 @@ TEST_F(IslandQuestsTest, QuestsCompleteFromPlayAndTheirStarsReachTheProgression)
     EXPECT_EQ(quests.Level(), 1);
     EXPECT_EQ(game->SaveData()->QuestsSaveData().Level(), 1);
     EXPECT_EQ(list.Views()[0]->Id(), QuestId::Quest_4);
+}
+
+// On island 2 with the servers' and miners' places bought, the hired workers'
+// grade quests have their services from the hand-over: the running one
+// completes when its grade is bought, the waiting one already reads its grade,
+// and a quest shows the miners' place through that place's camera.
+TEST_F(IslandQuestsTest, HiredWorkersGradeQuestsFollowTheirGradesOnIsland2) {
+    zorez::game::RegisterAllComponentTypes();
+    auto save = zorez::saves::SaveAssets::Get(zorez::saves::SaveData::kAssetName);
+    for (PlaceId id : {PlaceId::Converter1, PlaceId::Storage1, PlaceId::CashierGrades, PlaceId::Servers,
+                       PlaceId::Converter2, PlaceId::Storage2, PlaceId::Miners}) {
+        save->LockedPlacesSave().UnlockState().Set(id, true);
+        save->LockedPlacesSave().PayState().State().Set(id, true);
+    }
+    for (int level = 0; level < 4; ++level) save->QuestsSaveData().NextLevel();
+    ASSERT_TRUE(engine().Scenes().LoadScene(3));
+    auto* game = zorez::testing::StartIsland(engine());
+    ASSERT_TRUE(game->IsInitialized());
+    const auto& services = game->Services();
+    auto& quests = *services.questsService;
+    std::vector<QuestId> completed;
+    quests.EventQuestCompleted().Add([&](QuestId id) { completed.push_back(id); });
+    game->QuestsUIMenuController()->Start();
+    auto& damage = quests.GetQuest(QuestId::Quest_41);
+    auto& speed = quests.GetQuest(QuestId::Quest_40);
+    ASSERT_FALSE(damage.IsDone());
+    EXPECT_EQ(damage.Count(), 0);
+
+    services.currencyService->Add(CurrencyId::Soft, zorez::numbers::BigValue::FromCompact("10a"));
+    ASSERT_TRUE(services.minersService->DamageLevelUpService().TryLevelUp());
+    EXPECT_EQ(completed, std::vector<QuestId>{QuestId::Quest_41});
+    ASSERT_TRUE(services.storageWorkersService->RunSpeedLevelUpService().TryLevelUp());
+    EXPECT_EQ(speed.Count(), 1) << "a quest of an earlier pack reads the grade too";
+
+    auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+    auto& miners = static_cast<zorez::views::buildableplace::BaseLockedPlaceView&>(
+        *level->LockedPlaceViews().Find(PlaceId::Miners)[0]);
+    engine::Task<> shown = damage.ShowPlace({});
+    EXPECT_FALSE(shown.IsFaulted());
+    EXPECT_TRUE(miners.transform()->Find("Camera")->gameObject()->activeSelf());
+    engine().StepSeconds(3.2f);
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(miners.transform()->Find("Camera")->gameObject()->activeSelf());
 }
 
 }  // namespace
