@@ -12,6 +12,8 @@
 #include "guidance/quests/types/QuestGather.h"
 #include "guidance/quests/types/QuestGradeCashierSpeed.h"
 #include "guidance/quests/types/QuestGradeConverterMain.h"
+#include "guidance/quests/types/QuestGradeHuntersDamage.h"
+#include "guidance/quests/types/QuestGradeStorageWorkersSpeed.h"
 #include "guidance/quests/types/QuestKillBoss.h"
 #include "guidance/quests/types/QuestNoQuest.h"
 #include "guidance/quests/types/QuestSell.h"
@@ -72,6 +74,10 @@ void RegisterGuidanceComponents() {
     });
     RegisterQuest("QuestGradeCashierSpeed",
                   [](const data::DataReader&) { return std::make_shared<quests::QuestGradeCashierSpeed>(); });
+    RegisterQuest("QuestGradeHuntersDamage",
+                  [](const data::DataReader&) { return std::make_shared<quests::QuestGradeHuntersDamage>(); });
+    RegisterQuest("QuestGradeStorageWorkersSpeed",
+                  [](const data::DataReader&) { return std::make_shared<quests::QuestGradeStorageWorkersSpeed>(); });
 }
 
 }  // namespace zorez::guidance
