@@ -35,6 +35,8 @@
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/cashiers/CashiersService.h"
+#include "production/clients/ClientsService.h"
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
@@ -57,10 +59,13 @@ struct IslandServices {
     givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
     quests::QuestsService* questsService = nullptr;
+    production::CashiersService* cashiersService = nullptr;
     camera::CameraService* cameraService = nullptr;
     production::MinersService* minersService = nullptr;
     production::StorageWorkersService* storageWorkersService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
+    // Not handed over: the island's tutorial starts its generation.
+    production::ClientsService* clientsService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {

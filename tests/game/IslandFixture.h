@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "tests/game/IslandRun.h"
@@ -43,6 +44,13 @@ protected:
         save.Save();
         saves::SaveAssets::SetStore(store);
         saves::SaveAssets::Get(saves::SaveData::kAssetName)->Load();
+    }
+    // Marks the places unlocked and paid in the save.
+    static void Buy(saves::SaveData& save, std::initializer_list<places::PlaceId> ids) {
+        for (places::PlaceId id : ids) {
+            save.LockedPlacesSave().UnlockState().Set(id, true);
+            save.LockedPlacesSave().PayState().State().Set(id, true);
+        }
     }
     // The island's scene, stepped until its services are built.
     game::Game& OpenIsland(int buildIndex) {
