@@ -10,6 +10,7 @@
 #include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
 #include "core/saves/SaveData.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector3.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/camera/Camera.h"
@@ -29,7 +30,10 @@ protected:
     static constexpr int kIsland2 = 3;
     static constexpr int kIsland3 = 4;
 
+    // The same seed for every island test: spawns, orders and giver moves
+    // replay the same way on every run.
     IslandTest() {
+        engine::Random::SetSeed(1);
         game::RegisterAllComponentTypes();
         saves::SaveAssets::SetStore(store);
     }
