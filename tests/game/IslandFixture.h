@@ -29,9 +29,12 @@ protected:
     static constexpr int kIsland2 = 3;
     static constexpr int kIsland3 = 4;
 
-    IslandTest() {
+    // Unless the test is about the tutorial island's greeting, the save has it
+    // behind it: the greeting switches the saw off until the saw's pick-up.
+    explicit IslandTest(bool isGreetingAhead = false) {
         game::RegisterAllComponentTypes();
         saves::SaveAssets::SetStore(store);
+        if (!isGreetingAhead) EditSave([](saves::SaveData& save) { save.Checks().Add(checks::CheckId::TutorialStarted); });
     }
     ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
 
