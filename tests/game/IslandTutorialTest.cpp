@@ -128,4 +128,90 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughItsFirstPack) 
     ExpectNoError();
 }
 
+// Every pack done, every check set: steps 23 to 25 run on every start. The
+// islands menu's close buttons are shown exactly when its buy button cannot be
+// used; a purchase moves the game on, and "Completed 25" still names the
+// island the step started on.
+TEST_F(IslandTutorialTest, TheLastStepsLeadToTheBuyButtonWhichAloneLeavesAPayableMenu) {
+    struct Case {
+        const char* soft;
+        bool canBuy;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"15a", true}}) {
+        SCOPED_TRACE(c.soft);
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.SetToDefault();
+            for (int check = 1; check <= 9; ++check) save.Checks().Add(static_cast<CheckId>(check));
+            Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+            for (int pack = 0; pack < 4; ++pack) save.QuestsSaveData().NextLevel();
+            save.Currency().Set(CurrencyId::Soft, BigValue::FromCompact(c.soft));
+        });
+        kit->ClearCalls();
+        // Booted as the game boots, so that the purchase changes the scene through the scene gates.
+        ASSERT_TRUE(engine().Scenes().LoadScene(0));
+        engine().StepSeconds(3.f);
+        ASSERT_EQ(engine().ActiveScene()->buildIndex(), kIsland1);
+        auto& menu = *Hud().LevelsUIView()->MenuView();
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return HasStep(25, "Started"); }, 30.f)) << player.LastAction();
+        for (engine::Button* close : menu.CloseButtonViews()) EXPECT_EQ(close->gameObject()->activeSelf(), !c.canBuy);
+        player.PlayUntil([&] { return engine().ActiveScene()->buildIndex() != kIsland1; }, 10.f);
+        EXPECT_EQ(engine().ActiveScene()->buildIndex(), c.canBuy ? kIsland2 : kIsland1);
+        EXPECT_EQ(HasStep(25, "Completed"), c.canBuy);
+        if (c.canBuy) {
+            EXPECT_EQ(Steps().back(), (Step{"Level_1", 25, "Completed"}));
+        }
+    }
+    ExpectNoError();
+}
+
+// Without the saw's stop item the pick-up block is logged and skipped: the saw
+// is handed over as it is, the check stays unset and the hunt begins.
+TEST_F(IslandTutorialTest, AMissingSawItemSkipsItsBlock) {
+    EditSave([&](zorez::saves::SaveData& save) {
+        save.Checks().Add(CheckId::TutorialStarted);
+        Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+    });
+    ASSERT_TRUE(engine().Scenes().LoadScene(kIsland1));
+    engine().Destroy(engine().ActiveScene()->FindRoot("StopItems")->transform()->Find("ChainSaw")->gameObject());
+    ASSERT_NE(zorez::testing::StartIsland(engine()), nullptr);
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return HasStep(5, "Started"); }, 20.f)) << player.LastAction();
+    EXPECT_FALSE(HasStep(4, "Completed"));
+    EXPECT_FALSE(IsChecked(CheckId::SawPickedUp));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tutorial: the saw's stop item has no zone; its pick-up is skipped"));
+}
+
+// The second and third islands introduce themselves once: their givers are
+// shown, two helper lines are said, and only then the start money and the
+// island's check are given.
+TEST_F(IslandTutorialTest, TheNextIslandsIntroduceThemselvesOnce) {
+    struct Case {
+        int island;
+        CheckId check;
+        const char* startMoney;
+    };
+    for (const Case& c : {Case{kIsland2, CheckId::Level2Started, "10a"}, Case{kIsland3, CheckId::Level3Started, "100a"}}) {
+        SCOPED_TRACE(c.island);
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.SetToDefault();
+            save.LevelsSave().Level = c.island - kIsland1;
+        });
+        OpenIsland(c.island);
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return IsDialogueOpen(); }, 20.f));
+        EXPECT_EQ(Soft(), BigValue(0));
+        ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(c.check); }, 10.f));
+        EXPECT_EQ(player.DialogueCloses(), 2);
+        EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
+
+        OpenIsland(c.island);
+        TutorialPlayer again(engine(), Level());
+        again.PlayUntil([] { return false; }, 10.f);
+        EXPECT_EQ(again.DialogueCloses(), 0);
+        EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
+    }
+    ExpectNoError();
+}
+
 }  // namespace
