@@ -49,6 +49,7 @@
 #include "production/miners/MinerView.h"
 #include "production/miners/MinersStoragePlaceView.h"
 #include "upgrades/grades/LevelUpGradeUIController.h"
+#include "upgrades/grades/MainFloatUiController.h"
 #include "upgrades/grades/MultiCurrencyLevelUpUIController.h"
 #include "upgrades/grades/ShowGradeMenuController.h"
 #include "upgrades/features/ISetChecksService.h"
@@ -182,6 +183,9 @@ std::vector<std::string> Game::MissingViews() const {
             need(cashiers->PlayerCashier(), "CashiersPlacesView._playerCashier");
             need(cashiers->StopZoneView(), "CashiersPlacesView._stopZoneView");
             need(cashiers->MoneyStorage(), "CashiersPlacesView._moneyStorage");
+            const views::cashiers::CashiersGradePlaceView* grades = cashiers->CashiersGradePlaceView();
+            need(grades, "CashiersPlacesView._cashiersGradePlaceView");
+            if (grades != nullptr) need(grades->StopZoneView(), "CashiersGradePlaceView._stopZoneView");
         }
         need(_levelView->ClientSpawnPointsView(), "LevelView._clientSpawnPointsView");
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
@@ -205,6 +209,8 @@ std::vector<std::string> Game::MissingViews() const {
             if (menu != nullptr) {
                 need(menu->GradeUIViews(0), "the servers' grade menu's row 0");
                 need(menu->GradeUIViews(1), "the servers' grade menu's row 1");
+                need(menu->MainGradeUIView(), "the servers' grade menu's main grade");
+                need(menu->MainDescriptionView(), "the servers' grade menu's description");
             }
         }
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners)) {
@@ -217,6 +223,14 @@ std::vector<std::string> Game::MissingViews() const {
                 need(menu->MainGradeUIView(), "the miners' grade menu's main grade");
                 need(menu->MainDescriptionView(), "the miners' grade menu's description");
             }
+        }
+        const views::hud::GradeMenuView* cashiersMenu = ui->CashiersGradeUIView();
+        need(cashiersMenu, "UIContainer._cashiersGradeUIView");
+        if (cashiersMenu != nullptr) {
+            need(cashiersMenu->GradeUIViews(0), "the cashiers' grade menu's row 0");
+            need(cashiersMenu->GradeUIViews(1), "the cashiers' grade menu's row 1");
+            need(cashiersMenu->MainGradeUIView(), "the cashiers' grade menu's main grade");
+            need(cashiersMenu->MainDescriptionView(), "the cashiers' grade menu's description");
         }
         need(ui->DialogView(), "UIContainer._dialogView");
         need(ui->TutorialArrow(), "UIContainer._tutorialArrow");
@@ -447,6 +461,10 @@ engine::Task<> Game::InitializeServices() {
         // 34
         _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
             *serversMenu.GradeUIViews(1), storageWorkersService->CountLevelUpService(), *currencyService));
+        // 35
+        _disposables.Register(std::make_shared<upgrades::MainFloatUiController>(
+            *serversMenu.MainGradeUIView(), *serversMenu.MainDescriptionView(),
+            cashiersService->StorageProfitLevelUpService(), *currencyService));
         // 36
         serversOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
             serversView->StopZoneView(), places::PlayerStopZones::Of(moveController), serversMenu));
@@ -468,6 +486,21 @@ engine::Task<> Game::InitializeServices() {
         minersOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
             minersStorageService->View().StopZoneView(), places::PlayerStopZones::Of(moveController), minersMenu));
     }
+    views::hud::GradeMenuView& cashiersMenu = *ui.CashiersGradeUIView();
+    // 41
+    _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
+        *cashiersMenu.GradeUIViews(0), cashiersService->CashCountLevelUpService(), *currencyService));
+    // 42
+    _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<float>>(
+        *cashiersMenu.GradeUIViews(1), cashiersService->ServeTimeLevelUpService(), *currencyService));
+    // 43
+    _disposables.Register(std::make_shared<upgrades::MainFloatUiController>(
+        *cashiersMenu.MainGradeUIView(), *cashiersMenu.MainDescriptionView(), cashiersService->ProfitLevelUpService(),
+        *currencyService));
+    // 44
+    auto cashiersOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
+        level.Cashiers()->CashiersGradePlaceView()->StopZoneView(), places::PlayerStopZones::Of(moveController),
+        cashiersMenu));
 
     // 45
     if (storageWorkersService)
@@ -495,6 +528,9 @@ engine::Task<> Game::InitializeServices() {
                 storage->Activate();
                 opener->Activate();
             }));
+    // 48
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CashierGrades, [opener = cashiersOpener.get()] { opener->Activate(); }));
     // 49
     auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
         save.QuestsSaveData(), *data.questsStaticData, *progressionService));
