@@ -31,11 +31,14 @@ protected:
     static constexpr int kIsland3 = 4;
 
     // The same seed for every island test: spawns, orders and giver moves
-    // replay the same way on every run.
-    IslandTest() {
+    // replay the same way on every run. Unless the test is about the tutorial
+    // island's greeting, the save has it behind it: the greeting switches the
+    // saw off until the saw's pick-up.
+    explicit IslandTest(bool isGreetingAhead = false) {
         engine::Random::SetSeed(1);
         game::RegisterAllComponentTypes();
         saves::SaveAssets::SetStore(store);
+        if (!isGreetingAhead) EditSave([](saves::SaveData& save) { save.Checks().Add(checks::CheckId::TutorialStarted); });
     }
     ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
 

@@ -58,12 +58,21 @@ bool TutorialPlayer::PlayUntil(const std::function<bool()>& done, float maxSecon
 }
 
 void TutorialPlayer::Step() {
+    if (!_level) {
+        _engine->Step(kFrame);
+        return;
+    }
     const float now = _engine->unscaledTime();
     if (now >= _nextPress) {
         if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || ClickPointedButton()) {
             _nextPress = now + kPressInterval;
             _idleSince = -1.f;
         }
+    }
+    if (!_level) {
+        // The click left the island.
+        _engine->Step(kFrame);
+        return;
     }
     if (!FollowArrow()) {
         if (_idleSince < 0.f) _idleSince = now;

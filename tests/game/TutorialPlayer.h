@@ -13,6 +13,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Ref.h"
 #include "hunt/views/level/LevelView.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ private:
     void Release();
 
     engine::Engine* _engine;
-    views::level::LevelView* _level;
+    // The island played; once its scene is gone the player only lets time pass.
+    engine::Ref<views::level::LevelView> _level;
     bool _holding = false;
     float _nextPress = 0.f;
     float _stoppedSince = -1.f;
