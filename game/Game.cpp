@@ -60,6 +60,7 @@
 #include "guidance/quests/ISetQuestCountService.h"
 #include "guidance/quests/ISetQuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
+#include "guidance/tutorial/BaseTutorialController.h"
 #include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
@@ -134,7 +135,8 @@ Game::Game(const Game& other)
       _staticData(other._staticData),
       _staticDataRead(other._staticDataRead),
       _levelView(other._levelView),
-      _soundManager(other._soundManager) {}
+      _soundManager(other._soundManager),
+      _tutorialController(other._tutorialController) {}
 
 Game* Game::Current() {
     return engine::FindFirstObjectByType<Game>();
@@ -143,6 +145,7 @@ Game* Game::Current() {
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
     _soundManager = map.Remap(_soundManager);
+    _tutorialController = map.Remap(_tutorialController);
 }
 
 void Game::Deserialize(engine::SceneReader& reader) {
@@ -150,6 +153,7 @@ void Game::Deserialize(engine::SceneReader& reader) {
     _staticDataRead = _staticData.Load(reader);
     reader.ComponentRef("_levelView", _levelView);
     reader.ComponentRef("_soundManager", _soundManager);
+    reader.ComponentRef("_tutorialController", _tutorialController);
 }
 
 std::vector<std::string> Game::MissingViews() const {
@@ -160,6 +164,7 @@ std::vector<std::string> Game::MissingViews() const {
     need(_saveData.get(), "_saveData");
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
+    need(_tutorialController.get(), "_tutorialController");
     if (_levelView) {
         const views::units::PlayerUnitView* player = _levelView->PlayerView();
         need(player, "LevelView._playerView");
@@ -369,7 +374,7 @@ engine::Task<> Game::InitializeServices() {
         save.PlayerSave(), data.playerStaticData, *currencyService, *playerBag, *moveController,
         *takePickUpController, *damager, *respawnController, CurrencyId::PlayerEnergyPoints));
     // 21
-    _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
+    auto playerGradeUIController = _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
         *playerGradesController, *ui.PlayerGradeUIView(), data.playerStaticData, *currencyService));
     // 22
     _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
@@ -434,11 +439,13 @@ engine::Task<> Game::InitializeServices() {
     _services.clientsService = clientsService.get();
     // 31
     std::shared_ptr<production::MinersStorageService> minersStorageService;
-    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level))
+    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level)) {
+        minersStorageView->SetAnimationsStaticData(data.animationsStaticData);
         minersStorageService = _disposables.Register(production::MinersStorageService::Create(
             save.MinersStorageSave(), *data.minersStorageStaticData, *minersStorageView, *currencyService,
             moveController, *bagSizeController, ConverterInputs(convertersService), *ui.MinersStorageUiView(),
             *data.resVisualData));
+    }
     // 32
     std::shared_ptr<production::MinersService> minersService;
     if (minersStorageService) {
@@ -555,12 +562,22 @@ engine::Task<> Game::InitializeServices() {
     // 55
     _dialogController = _disposables.Register(
         std::make_shared<dialogue::DialogController>(*ui.DialogView(), *data.helpersVisualLibrary));
+    // 56: the script's waits end before the services they listen to are disposed
+    tutorial::BaseTutorialController& tutorialController = *_tutorialController;
+    tutorialController.Initialize(*_dialogController, *ui.TutorialArrow(), *lockedPlacesService, *_checksService,
+                                  *giversGenerationService, *stopItemsService, *playerBag, *convertersService,
+                                  *clientsService, *storageService, *cashiersService, *currencyService,
+                                  *_questsUIMenuController, level, *damager, *cameraService, *playerGradeUIController,
+                                  *questsService, *levelsService);
+    _disposables.Register(engine::SharedFrom(&tutorialController));
     // 57
     _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
                                                              *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
+    // 58
+    engine::Forget(tutorialController.StartTutorial());
 }
 
 engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {

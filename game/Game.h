@@ -8,7 +8,7 @@
 //
 // Authored fields: "_saveData" (the save asset's name, "SaveData"), one file per
 // static-data asset (GameStaticData), "_levelView" (the LevelView object),
-// "_soundManager" (the SoundManager object).
+// "_soundManager" (the SoundManager object), "_tutorialController" (the island's tutorial script).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +32,7 @@
 #include "guidance/dialogue/DialogController.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
+#include "guidance/tutorial/BaseTutorialController.h"
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<GameDataState> _gameDataState = GameDataState::Instance();
     engine::Ref<views::level::LevelView> _levelView;
     engine::Ref<sound::SoundManager> _soundManager;
+    engine::Ref<tutorial::BaseTutorialController> _tutorialController;
     Disposables _disposables;
 
     // Row 2: the flying-coin factory, not disposable.

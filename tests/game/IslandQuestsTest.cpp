@@ -119,4 +119,41 @@ TEST_F(IslandQuestsTest, HiredWorkersGradeQuestsFollowTheirGradesOnIsland2) {
     EXPECT_FALSE(miners.transform()->Find("Camera")->gameObject()->activeSelf());
 }
 
+// On the tutorial island's second pack the player keeps the desk while
+// clients buy juice from the stocked shelf: the sell quest counts those sales
+// into the quest save, completes, and its reward reaches the progression.
+TEST_F(IslandQuestsTest, ASellQuestCompletesFromRealSales) {
+    EditSave([](zorez::saves::SaveData& save) {
+        Buy(save, {PlaceId::Converter1, PlaceId::Storage1});
+        save.StorageSaveData().GetStorage(zorez::resources::ResId::Converted_1)->Count = 40;
+        save.QuestsSaveData().NextLevel();
+    });
+    zorez::game::Game& game = OpenIsland(kIsland1);
+    const auto& services = game.Services();
+    auto& quests = *services.questsService;
+    std::vector<QuestId> completed;
+    quests.EventQuestCompleted().Add([&](QuestId id) { completed.push_back(id); });
+    game.QuestsUIMenuController()->Start();
+    auto& sell = quests.GetQuest(QuestId::Quest_13);
+    ASSERT_EQ(sell.ProgressText(), "0/10");
+
+    int sold = 0;
+    services.cashiersService->EventSell.Add([&sold](const zorez::resources::ResCount& sale) { sold += sale.Count(); });
+    zorez::testing::VisitSpot(engine(), Player(), Level().Cashiers()->StopZoneView()->Position(), 0.2f);
+    services.clientsService->StartGeneration();
+    for (int second = 0; second < 900 && !sell.IsDone(); ++second) engine().StepSeconds(1.f);
+    ASSERT_TRUE(sell.IsDone()) << sell.ProgressText();
+    EXPECT_EQ(completed, std::vector<QuestId>{QuestId::Quest_13});
+    const int counted = game.SaveData()->QuestsSaveData().CountableQuests().Count(QuestId::Quest_13);
+    EXPECT_GE(counted, 10);
+    EXPECT_LE(counted, sold) << "sales of juice only, each counted once";
+    EXPECT_EQ(game.SaveData()->StorageSaveData().GetStorage(zorez::resources::ResId::Converted_1)->Count, 40 - sold)
+        << "sold from the shelf";
+
+    const int stars = services.progressionService->GetTotalStarsCount();
+    quests.MarkAsRewarded(QuestId::Quest_13, {});
+    EXPECT_EQ(services.progressionService->GetTotalStarsCount(), stars + 1);
+    ExpectNoError();
+}
+
 }  // namespace
