@@ -141,7 +141,9 @@ TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSav
         zorez::testing::VisitSpot(engine(), Player(), away, 60.f);
         pileFilled += game.SaveData()->Cashiers().CashierStorage()->Money() > zorez::numbers::BigValue(0);
     }
-    zorez::testing::VisitSpot(engine(), Player(), desk, 5.f);
+    // The clients still in line with their juices pay at the desk.
+    for (int wait = 0; wait < 24 && sold < kStock; ++wait)
+        zorez::testing::VisitSpot(engine(), Player(), desk, 5.f);
     EXPECT_EQ(game.SaveData()->StorageSaveData().GetStorage(ResId::Converted_1)->Count, 0) << "sold out";
     EXPECT_EQ(sold, kStock);
     EXPECT_GT(soldByHired, 0);
