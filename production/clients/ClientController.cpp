@@ -136,11 +136,12 @@ engine::Task<> ClientController::WorkWithCashier(std::shared_ptr<CashierControll
     auto self = shared_from_this();
     cashier->AddOrder(self);
     try {
-        while (!token.IsCancellationRequested() && !cashier->IsThisOrderTurn(*this)) {
-            co_await MoveToCashier(*cashier, token);
+        // Served once it stands at the first place of the line.
+        for (;;) {
+            const bool arrived = co_await MoveToCashier(cashier, token);
+            if (arrived && cashier->IsThisOrderTurn(*this)) break;
             co_await engine::Delay(kLineStepTime, token);
         }
-        co_await MoveToCashier(*cashier, token);
         co_await cashier->ProcessOrder(self);
         _isCashierDone = true;
     } catch (const engine::OperationCanceledException&) {
@@ -148,9 +149,30 @@ engine::Task<> ClientController::WorkWithCashier(std::shared_ptr<CashierControll
     }
 }
 
-engine::Task<> ClientController::MoveToCashier(const CashierController& cashier, engine::CancellationToken token) {
-    _view->SetOrderIndex(cashier.GetOrderIndex(*this));
-    return _view->GoToPoint(cashier.PositionByOrder(*this), token);
+engine::Task<bool> ClientController::MoveToCashier(std::shared_ptr<CashierController> cashier,
+                                                  engine::CancellationToken token) {
+    auto self = shared_from_this();
+    const int index = cashier->GetOrderIndex(*this);
+    _view->SetOrderIndex(index);
+    engine::CancellationTokenSource walk = engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+    const engine::Task<> arrival = _view->GoToPoint(cashier->PositionByOrder(*this), walk.Token());
+    const engine::Task<> moved = WaitPlaceChange(cashier, index, walk.Token());
+    int first = -1;
+    try {
+        first = co_await engine::WhenAny(arrival, moved);
+    } catch (const engine::OperationCanceledException&) {
+    }
+    walk.Cancel();
+    walk.Dispose();
+    if (first < 0 || token.IsCancellationRequested()) throw engine::OperationCanceledException();
+    co_return first == 0 && cashier->GetOrderIndex(*this) == index;
+}
+
+engine::Task<> ClientController::WaitPlaceChange(std::shared_ptr<CashierController> cashier, int index,
+                                                 engine::CancellationToken token) {
+    auto self = shared_from_this();
+    auto changed = [this, cashier, index] { return cashier->GetOrderIndex(*this) != index; };
+    co_await engine::WaitUntil(changed, token);
 }
 
 void ClientController::Dispose() {

@@ -53,7 +53,12 @@ private:
     engine::Task<> CashierInteraction(engine::CancellationToken token);
     engine::Task<std::shared_ptr<CashierController>> WaitCashier(engine::CancellationToken token);
     engine::Task<> WorkWithCashier(std::shared_ptr<CashierController> cashier, engine::CancellationToken token);
-    engine::Task<> MoveToCashier(const CashierController& cashier, engine::CancellationToken token);
+    // Walks to the client's place in the desk's line: true on arrival there, false as soon as that
+    // place changes on the way (a nearer newcomer went ahead, or the one ahead was served), so that
+    // two clients never wait to arrive at one place.
+    engine::Task<bool> MoveToCashier(std::shared_ptr<CashierController> cashier, engine::CancellationToken token);
+    engine::Task<> WaitPlaceChange(std::shared_ptr<CashierController> cashier, int index,
+                                   engine::CancellationToken token);
     // The island's cashiers service; a client whose service has gone ends as cancelled.
     CashiersService& Cashiers() const;
     void OnCashiersCountChanged();

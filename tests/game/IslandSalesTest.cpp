@@ -110,9 +110,9 @@ TEST_F(IslandSalesTest, TheCashiersGradesAreBoughtInTheirMenusOnceTheirPlaceIsBo
 
 // Thirty game minutes on island 2 with one cashier hired: the player serves at
 // the desk four minutes in five and walks off for the fifth, when the hired
-// cashier's sales land on the pile, collected on the way back. Every juice
-// sold is paid once, and the money is in the saved game written when the
-// window loses focus.
+// cashier's sales land on the pile, collected on the way back. The shelf sells
+// out, every juice is paid once, and the money is in the saved game written
+// when the window loses focus.
 TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSave) {
     constexpr int kStock = 400;
     EditSave([](zorez::saves::SaveData& save) { save.Cashiers().Employees()->Value = 1; });
@@ -141,9 +141,11 @@ TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSav
         zorez::testing::VisitSpot(engine(), Player(), away, 60.f);
         pileFilled += game.SaveData()->Cashiers().CashierStorage()->Money() > zorez::numbers::BigValue(0);
     }
-    // The clients still in line with their juices pay at the desk.
-    for (int wait = 0; wait < 24 && sold < kStock; ++wait)
-        zorez::testing::VisitSpot(engine(), Player(), desk, 5.f);
+    // Closing: the player serves the clients still in line, and the last flights land.
+    zorez::testing::VisitSpot(engine(), Player(), desk, 0.f);
+    for (int second = 0; second < 120 && sold < kStock; ++second)
+        engine().StepSeconds(1.f);
+    engine().StepSeconds(5.f);
     EXPECT_EQ(game.SaveData()->StorageSaveData().GetStorage(ResId::Converted_1)->Count, 0) << "sold out";
     EXPECT_EQ(sold, kStock);
     EXPECT_GT(soldByHired, 0);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/async/Awaiters.h"
 
 #include "tests/production/clients/ClientsWorld.h"
 
@@ -12,6 +15,32 @@ namespace {
 using numbers::BigValue;
 using resources::ResCount;
 using resources::ResId;
+
+// Takes a second to walk and cannot arrive where another client is headed too:
+// two clients sent to one place block each other there.
+class CrowdClientView : public TestClientView {
+public:
+    CrowdClientView(std::vector<CrowdClientView*>& crowd, engine::Vector3 at)
+        : TestClientView(at, engine::Vector3::Forward()), _crowd(&crowd) {
+        crowd.push_back(this);
+    }
+    engine::Task<> GoToPoint(engine::Vector3 point, engine::CancellationToken token) override {
+        target = point;
+        co_await engine::Delay(1.f, token);
+        auto free = [this, point] {
+            return std::none_of(_crowd->begin(), _crowd->end(), [this, point](const CrowdClientView* other) {
+                return other != this && other->target && engine::Vector3::Approximately(*other->target, point);
+            });
+        };
+        co_await engine::WaitUntil(free, token);
+        co_await TestClientView::GoToPoint(point, token);
+    }
+
+    std::optional<engine::Vector3> target;
+
+private:
+    std::vector<CrowdClientView*>* _crowd;
+};
 
 class ClientControllerTest : public ClientsWorld {
 protected:
@@ -136,6 +165,37 @@ TEST_F(ClientControllerTest, AnOrderLineWithoutAStorageSendsTheClientHomeAngry) 
     EXPECT_EQ(view->angry, 1);
     EXPECT_TRUE(log.Contains("DoStorageInteraction: No storage found for ResId Converted_3"));
     EXPECT_EQ(completed.size(), 1u);
+}
+
+// A client already walking to the desk's first place is passed by a newcomer
+// who stands nearer: the first one takes the second place instead of both
+// blocking each other at the desk, and both are served.
+TEST_F(ClientControllerTest, ANewcomerWhoGoesAheadInTheLineDoesNotJamTheDesk) {
+    cashierSave->Employees()->Value = 1;
+    Shelf(ResId::Converted_1, 4.f, 5);
+    Shelf(ResId::Converted_2, -4.f, 5);
+    OpenShop();
+    std::vector<CrowdClientView*> crowd;
+    std::vector<std::unique_ptr<CrowdClientView>> crowdViews;
+    auto spawn = [&](ResId id, float x) {
+        crowdViews.push_back(std::make_unique<CrowdClientView>(crowd, engine::Vector3{x, 0.f, 20.f}));
+        auto client = ClientController::Create(
+            std::make_shared<ClientDataController>(std::make_shared<ClientData>(std::vector{ResCount(id, 1)})),
+            *crowdViews.back(), *cashiers, *storages, *player, 35.f);
+        client->EventClientLifeCycleCompleted.Add([this](ClientController&) { completed.push_back("home"); });
+        clients.push_back(client);
+        client->StartLifeCycle();
+    };
+    spawn(ResId::Converted_1, 4.f);
+    engine().StepSeconds(0.2f);
+    spawn(ResId::Converted_2, -4.f);
+    engine().StepSeconds(1.5f);
+    ASSERT_EQ(cashiers->Cashiers()[0]->OrdersCount(), 2);
+    EXPECT_EQ(cashiers->Cashiers()[0]->GetOrderIndex(*clients[1]), 0) << "the newcomer stands nearer the desk";
+    engine().StepSeconds(15.f);
+    EXPECT_EQ(places.desks[0]->sellsFinished, 2);
+    EXPECT_EQ(Pile(), BigValue(30));
+    EXPECT_EQ(completed.size(), 2u);
 }
 
 // Waiting in front of the player's desk or in the middle of a hired cashier's
