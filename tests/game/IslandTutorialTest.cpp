@@ -21,6 +21,7 @@
 #include "guidance/tutorial/TutorialControllerForTutorial.h"
 #include "tests/game/TutorialPlayer.h"
 #include "tests/guidance/tutorial/FlagQuest.h"
+#include "guidance/quests/types/QuestGather.h"
 #include "guidance/quests/types/QuestSell.h"
 #include "production/cashiers/CashiersService.h"
 
@@ -281,6 +282,26 @@ TEST_F(IslandGuidesTest, ASalePassFitsTheBag) {
     stop.Cancel();
     EXPECT_TRUE(selling.IsCanceled());
     stop.Dispose();
+    ExpectNoError();
+}
+
+// A quest race: the hunt is cut short when the gather quest completes, the
+// arrow is cleared and the done quests' rewards are guided in the quest list.
+TEST_F(IslandGuidesTest, AGatherRaceEndsWithTheQuestAndGuidesItsRewards) {
+    using zorez::quests::QuestId;
+    auto& quests = *Services().questsService;
+    auto& bag = *Services().playerBag;
+    bag.SetSize(100);
+    auto& gather = dynamic_cast<zorez::quests::QuestGather&>(quests.GetQuest(QuestId::Quest_81));
+    bag.Put(ResId::Res_1, gather.MaxCount() - 1);
+    ASSERT_FALSE(gather.IsDone());
+    engine::Task<> race = tutorial->QuestGatherTask(gather, tutorial->Token());
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return gather.IsDone(); }, 120.f)) << player.LastAction();
+    EXPECT_FALSE(Level().UIContainer()->TutorialArrow()->Tracker()->IsHaveTarget());
+    ASSERT_TRUE(player.PlayUntil([&] { return race.IsCompleted(); }, 60.f)) << player.LastAction();
+    EXPECT_EQ(race.Status(), engine::TaskStatus::Succeeded);
+    for (QuestId id : {QuestId::Quest_81, QuestId::Quest_82, QuestId::Quest_83}) EXPECT_TRUE(quests.IsRewarded(id));
     ExpectNoError();
 }
 
