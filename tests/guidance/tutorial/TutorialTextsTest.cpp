@@ -4,15 +4,19 @@
 
 #include "engine/platform/SystemLanguage.h"
 #include "framework/localization/LocalizationManager.h"
+#include "tests/support/EngineFixture.h"
 
 namespace zorez::tutorial {
 namespace {
 
 using localization::LocalizationManager;
 
+// The engine's resources are the authored data.
+class TutorialTextsTest : public zorez::testing::EngineTest {};
+
 // Every line and tooltip the islands' scripts show has a text of its own in
 // English and in Russian.
-TEST(TutorialTextsTest, EveryKeyTheScriptsShowIsWrittenInBothLanguages) {
+TEST_F(TutorialTextsTest, EveryKeyTheScriptsShowIsWrittenInBothLanguages) {
     LocalizationManager::Reset();
     LocalizationManager::Read(LocalizationManager::kFolder);
     const char* keys[] = {
