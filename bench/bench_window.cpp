@@ -1,11 +1,14 @@
-// The cost of drawing against the cost of simulating: island 1 from a fresh
-// save, crowded like a late-game island (240 more renderers: trees, creatures,
-// characters, places), run headless (BM_Island_Headless: the engine's step
-// alone) and in a 540 x 960 window (BM_Island_Window: the same step, then the
-// scene and the canvas drawn and presented), with Mesa's software renderer on
-// the benchmark's own Xvfb when no display is set. The window run reports its
-// frame split: simulation_ms and drawing_ms per frame, and draw_per_sim, their
-// ratio; the target is draw_per_sim <= 1 on the software renderer.
+// The cost of drawing against the cost of simulating: the last island from a
+// save that has reached it, its givers generated and roaming (as they do once
+// the island's guide starts them), crowded like a late-game island (240 more
+// renderers: trees, creatures, characters, places), run headless
+// (BM_Island_Headless: the engine's step alone) and in a 540 x 960 window
+// (BM_Island_Window: the same step, then the scene and the canvas drawn and
+// presented), with Mesa's software renderer on the benchmark's own Xvfb when
+// no display is set. The window run reports its frame split: simulation_ms and
+// drawing_ms per frame, and draw_per_sim, their ratio; the target is
+// draw_per_sim <= 1 on the software renderer. Run from the source folder (or
+// with ZOREZ_DATA_DIR set) so that the data is found.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,15 +17,36 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/saves/SaveData.h"
 #include "engine/display/DisplaySession.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
 #include "game/GameRunner.h"
+#include "hunt/givers/GiversGenerationService.h"
 #include "tests/display/XvfbServer.h"
 
 namespace {
 
-constexpr int kWarmUpFrames = 120;
+// The last island's place in the save's island count.
+constexpr int kLastIsland = 2;
+constexpr const char* kLastIslandScene = "Level3";
+// Frames for the island's start, and then for its givers to come out and spread.
+constexpr int kStartFrames = 120;
+constexpr int kRoamFrames = 1200;
+
+void ReachLastIsland(const std::filesystem::path& saveDir) {
+    std::filesystem::create_directories(saveDir);
+    auto store = std::make_shared<engine::SqlitePreferenceStore>(saveDir / engine::AppPaths::kPreferencesFileName);
+    zorez::saves::SaveData save(store);
+    save.Load();
+    save.LevelsSave().Level = kLastIsland;
+    save.Save();
+    store->Flush();
+}
 
 void Crowd(engine::Engine& host) {
     const char* meshes[] = {"tree", "animal", "character", "pad", "sapling", "stall"};
@@ -48,13 +72,24 @@ void RunIsland(benchmark::State& state, bool window) {
     }
     const auto saveDir = std::filesystem::temp_directory_path() / ("zorez_bench_window_" + std::to_string(getpid()));
     std::filesystem::remove_all(saveDir);
+    ReachLastIsland(saveDir);
     zorez::game::RunOptions options;
     if (const char* dir = std::getenv("ZOREZ_DATA_DIR"))
         options.dataDir = dir;
     options.saveDir = saveDir.string();
+    bool ran = false;
     options.frameLoop = [&](engine::Engine& host) -> std::optional<int> {
-        host.StepFrames(kWarmUpFrames);
+        host.StepFrames(kStartFrames);
+        zorez::game::Game* island = zorez::game::Game::Current();
+        const engine::Scene* scene = host.ActiveScene();
+        if (island == nullptr || !island->IsInitialized() || scene == nullptr || scene->name() != kLastIslandScene) {
+            state.SkipWithError("the last island did not start");
+            return 1;
+        }
+        island->Services().giversGenerationService->StartGeneration();
+        host.StepFrames(kRoamFrames);
         Crowd(host);
+        ran = true;
         if (!window) {
             for (auto _ : state) host.Step();
             return 0;
@@ -86,6 +121,8 @@ void RunIsland(benchmark::State& state, bool window) {
     std::ostringstream err;
     zorez::game::GameRunner(options, out, err).Run();
     std::filesystem::remove_all(saveDir);
+    if (!ran && !state.error_occurred())
+        state.SkipWithError(("the game did not run: " + err.str()).c_str());
 }
 
 void BM_Island_Headless(benchmark::State& state) {

@@ -439,11 +439,13 @@ engine::Task<> Game::InitializeServices() {
     _services.clientsService = clientsService.get();
     // 31
     std::shared_ptr<production::MinersStorageService> minersStorageService;
-    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level))
+    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level)) {
+        minersStorageView->SetAnimationsStaticData(data.animationsStaticData);
         minersStorageService = _disposables.Register(production::MinersStorageService::Create(
             save.MinersStorageSave(), *data.minersStorageStaticData, *minersStorageView, *currencyService,
             moveController, *bagSizeController, ConverterInputs(convertersService), *ui.MinersStorageUiView(),
             *data.resVisualData));
+    }
     // 32
     std::shared_ptr<production::MinersService> minersService;
     if (minersStorageService) {

@@ -53,30 +53,47 @@ bool FrameScheduler::CheckGuarded(PendingWait* wait) {
 
 void FrameScheduler::Run(WaitPhase phase) {
     auto& list = List(phase);
-    long long step = CurrentStep(phase);
-    std::size_t count = list.size();
+    const long long step = CurrentStep(phase);
+    const std::size_t count = list.size();
+    // Packed in the same pass, while each wait is at hand, keeping the order
+    // waits were registered in: a wait that stays moves down to `packed` (its
+    // old place emptied, so the list always holds each wait once). Waits
+    // registered meanwhile are at the end and follow after the pass.
+    std::size_t packed = 0;
     for (std::size_t i = 0; i < count; ++i) {
         // Waits live in their coroutines' frames, apart in memory: ask for the next ones early.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(List(phase)[i + kPrefetchAhead]);
-        PendingWait* wait = List(phase)[i];
-        if (wait == nullptr || wait->registeredAt >= step) continue;
-        if (wait->token.IsCancellationRequested()) {
-            wait->canceled = true;
-        } else if (!CheckGuarded(wait)) {
+        if (i + kPrefetchAhead < count) __builtin_prefetch(list[i + kPrefetchAhead]);
+        PendingWait* wait = list[i];
+        if (wait == nullptr) continue;
+        bool over = false;
+        if (wait->registeredAt < step) {
+            if (wait->token.IsCancellationRequested()) {
+                wait->canceled = true;
+                over = true;
+            } else {
+                over = CheckGuarded(wait);
+            }
+        }
+        if (over) {
+            Remove(wait);
+            Resume(wait);
             continue;
         }
-        Remove(wait);
-        Resume(wait);
+        if (packed != i) {
+            list[i] = nullptr;
+            list[packed] = wait;
+            wait->slot = packed;
+        }
+        ++packed;
     }
-    // Packed once per pass, keeping the order waits were registered in.
-    auto& after = List(phase);
-    std::size_t packed = 0;
-    for (PendingWait* wait : after) {
+    for (std::size_t i = count; i < list.size(); ++i) {
+        PendingWait* wait = list[i];
         if (wait == nullptr) continue;
-        wait->slot = packed;
-        after[packed++] = wait;
+        list[i] = nullptr;
+        list[packed] = wait;
+        wait->slot = packed++;
     }
-    after.resize(packed);
+    list.resize(packed);
 }
 
 int FrameScheduler::CancelAll() {

@@ -114,10 +114,11 @@ void CanvasDrawer::DrawElement(ImDrawList& list, const CanvasElement& element, c
                  ToColor(text->color(), alpha));
 }
 
-void CanvasDrawer::DrawWorldTexts(ImDrawList& list, const Engine& engine, const Camera& camera, const CanvasFit& fit) {
+void CanvasDrawer::DrawWorldTexts(ImDrawList& list, const std::vector<Text*>& texts, const Camera& camera,
+                                  const CanvasFit& fit) {
     list.PushClipRect({fit.x, fit.y}, {fit.x + fit.width, fit.y + fit.height}, true);
-    for (Text* text : engine.FindObjectsByType<Text>()) {
-        if (!text->isActiveAndEnabled() || text->gameObject()->GetComponentInParent<Canvas>())
+    for (Text* text : texts) {
+        if (!text->isActiveAndEnabled())
             continue;
         const Vector3 screen = camera.WorldToScreenPoint(text->transform()->position());
         if (screen.z <= camera.nearClipPlane())

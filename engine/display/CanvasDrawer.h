@@ -17,15 +17,16 @@ struct ImFont;
 namespace engine {
 
 class Camera;
-class Engine;
 class SpriteTextures;
+class Text;
 
 class CanvasDrawer {
 public:
     CanvasDrawer(SpriteTextures& textures, ImFont* font) : _textures(textures), _font(font) {}
 
     void Draw(ImDrawList& list, const std::vector<CanvasElement>& elements, const CanvasFit& fit);
-    void DrawWorldTexts(ImDrawList& list, const Engine& engine, const Camera& camera, const CanvasFit& fit);
+    // Texts outside every canvas (see SceneDrawer::worldTexts), where the camera sees their objects.
+    void DrawWorldTexts(ImDrawList& list, const std::vector<Text*>& texts, const Camera& camera, const CanvasFit& fit);
 
     // The text size for a rectangle's height, in canvas pixels.
     static float TextSize(float rectHeight);

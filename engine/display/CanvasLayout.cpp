@@ -43,14 +43,15 @@ void Walk(GameObject* object, float alpha, UiRect clip, std::vector<CanvasElemen
 std::vector<CanvasElement> CanvasLayout::Collect(const Engine& engine) {
     std::vector<CanvasElement> out;
     const UiRect screen{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    engine.VisitSceneObjects([&](GameObject* object) {
-        if (!object->activeInHierarchy() || !object->GetComponent<Canvas>())
-            return;
+    engine.VisitActiveObjects([&](GameObject* object) {
+        if (!object->GetComponent<Canvas>())
+            return false;
         // A canvas inside another is drawn with its parent's.
         for (GameObject* p = object->parent(); p; p = p->parent())
             if (p->GetComponent<Canvas>())
-                return;
+                return false;
         Walk(object, 1.f, screen, out);
+        return false;
     });
     return out;
 }

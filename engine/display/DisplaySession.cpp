@@ -104,7 +104,7 @@ bool DisplaySession::Frame(float delta) {
     _scene->Draw(_engine, _window.PixelFit(), _window.drawableWidth(), _window.drawableHeight());
     const CanvasFit points = _window.PointFit();
     ImDrawList& background = *ImGui::GetBackgroundDrawList();
-    _canvas.DrawWorldTexts(background, _engine, _scene->ViewCamera(), points);
+    _canvas.DrawWorldTexts(background, _scene->worldTexts(), _scene->ViewCamera(), points);
     _canvas.Draw(background, elements, points);
     DrawJoystick();
     if (_overlayShown && overlay)

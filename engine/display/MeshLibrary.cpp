@@ -77,8 +77,14 @@ void AddDisc(MeshData& mesh, float y, float radius, float normalY) {
                                  0.5f + 0.5f * std::cos(a),
                                  0.5f + 0.5f * std::sin(a)});
     }
-    for (std::uint32_t s = 0; s < kSegments; ++s)
-        for (std::uint32_t i : {centre, centre + 1 + s, centre + 2 + s}) mesh.indices.push_back(i);
+    // Counter-clockwise seen from the side its normal faces.
+    for (std::uint32_t s = 0; s < kSegments; ++s) {
+        const std::uint32_t a = centre + 1 + s;
+        const std::uint32_t b = centre + 2 + s;
+        mesh.indices.push_back(centre);
+        mesh.indices.push_back(normalY > 0.f ? b : a);
+        mesh.indices.push_back(normalY > 0.f ? a : b);
+    }
 }
 
 // Rings of a sphere of radius 0.5, its upper half raised and its lower half lowered by stretch.
@@ -154,6 +160,14 @@ MeshLibrary::MeshLibrary() {
 
 bool MeshLibrary::IsPrimitive(const std::string& name) {
     return std::find(std::begin(kPrimitives), std::end(kPrimitives), name) != std::end(kPrimitives);
+}
+
+bool MeshLibrary::IsClosed(const std::string& primitive) {
+    return IsPrimitive(primitive) && primitive != "plane" && primitive != "quad";
+}
+
+std::span<const char* const> MeshLibrary::PrimitiveNames() {
+    return kPrimitives;
 }
 
 MeshData MeshLibrary::Primitive(const std::string& name) {

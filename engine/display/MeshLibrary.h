@@ -15,6 +15,7 @@
 // with the file and its field and skipped.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     MeshLibrary();
 
     static bool IsPrimitive(const std::string& name);
+    static std::span<const char* const> PrimitiveNames();
+    // Whether a primitive is a closed surface, its triangles counter-clockwise seen from outside
+    // (the flat ones, "plane" and "quad", are seen from both sides).
+    static bool IsClosed(const std::string& primitive);
     // The geometry of a primitive; empty for another name.
     static MeshData Primitive(const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -18,45 +19,70 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
+// Lit once per vertex: the meshes are small on the screen, and the software
+// renderer's cost is in the fragments.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+// The health fraction shown; above 1 for a plain mesh.
+layout(location = 11) in float aHealth;
+uniform mat4 uViewProjection;
+uniform vec3 uLight;
+out vec4 vColor;
 out vec2 vUv;
+flat out float vHealth;
 void main() {
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    float diffuse = max(dot(normalize(aNormalMatrix * aNormal), -uLight), 0.0);
+    vColor = vec4(aColor.rgb * (0.5 + 0.5 * diffuse), aColor.a);
     vUv = aUv;
+    vHealth = aHealth;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
+constexpr const char* kMeshFragmentShader = R"(#version 330 core
+in vec4 vColor;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uLight;
-uniform float uHealth;
-uniform int uShadow;
+flat in float vHealth;
 out vec4 fragment;
 void main() {
-    if (uShadow == 1) {
-        float d = length(vUv - vec2(0.5)) * 2.0;
-        fragment = vec4(0.0, 0.0, 0.0, (1.0 - smoothstep(0.5, 1.0, d)) * 0.35);
-        return;
-    }
-    float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
-    vec3 lit = uColor.rgb * (0.5 + 0.5 * diffuse);
-    if (vUv.x > uHealth) lit = vec3(0.12);
-    fragment = vec4(lit, uColor.a);
+    fragment = vUv.x > vHealth ? vec4(vec3(0.12), vColor.a) : vColor;
 }
 )";
+
+// A soft dark disc on the ground.
+constexpr const char* kShadowFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragment;
+void main() {
+    float d = length(vUv - vec2(0.5)) * 2.0;
+    fragment = vec4(0.0, 0.0, 0.0, (1.0 - smoothstep(0.5, 1.0, d)) * 0.35);
+}
+)";
+
+// One item's instance data: model matrix, normal matrix (both column-major), colour, look.
+constexpr int kModelFloats = 16;
+constexpr int kNormalFloats = 9;
+constexpr int kInstanceFloats = kModelFloats + kNormalFloats + 4 + 1;
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalMatrixAttribute = 7;
+constexpr GLuint kColorAttribute = 10;
+constexpr GLuint kHealthAttribute = 11;
+
+void* Offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
 
 unsigned Compile(unsigned kind, const char* source) {
     unsigned shader = glCreateShader(kind);
@@ -72,14 +98,27 @@ unsigned Compile(unsigned kind, const char* source) {
     return shader;
 }
 
-// The inverse transpose of the matrix's upper 3 x 3, for normals; false when it has no inverse.
-bool NormalMatrix(const Matrix4& m, float out[9]) {
+unsigned Link(const char* vertexSource, const char* fragmentSource) {
+    unsigned vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    unsigned program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program;
+}
+
+// The inverse transpose of the matrix's upper 3 x 3, for normals; gives that 3 x 3's
+// determinant, 0 when it has no inverse.
+float NormalMatrix(const Matrix4& m, float out[9]) {
     auto a = [&](int r, int c) { return m.at(r, c); };
     const float det = a(0, 0) * (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) -
                       a(0, 1) * (a(1, 0) * a(2, 2) - a(1, 2) * a(2, 0)) +
                       a(0, 2) * (a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0));
     if (std::fabs(det) < 1e-12f)
-        return false;
+        return 0.f;
     const float inv = 1.f / det;
     // Column-major storage of the transpose of the inverse is the row-major storage of the inverse.
     out[0] = (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) * inv;
@@ -91,7 +130,24 @@ bool NormalMatrix(const Matrix4& m, float out[9]) {
     out[6] = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * inv;
     out[7] = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * inv;
     out[8] = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * inv;
-    return true;
+    return det;
+}
+
+// The six planes of the view volume of a view-projection matrix, each (normal, distance)
+// with the normal of length 1 pointing inwards.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
+    std::array<Vector4, 6> planes;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            const float sign = side == 0 ? 1.f : -1.f;
+            Vector4 p{m.at(3, 0) + sign * m.at(axis, 0), m.at(3, 1) + sign * m.at(axis, 1),
+                      m.at(3, 2) + sign * m.at(axis, 2), m.at(3, 3) + sign * m.at(axis, 3)};
+            const float length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            if (length > 0.f)
+                p = {p.x / length, p.y / length, p.z / length, p.w / length};
+            planes[static_cast<std::size_t>(axis * 2 + side)] = p;
+        }
+    return planes;
 }
 
 bool Flat(const std::string& mesh) {
@@ -134,29 +190,54 @@ Color ColorOf(const Renderer& renderer, const MaterialColors& materials, Color f
 
 SceneDrawer::SceneDrawer(MeshLibrary library, MaterialColors materials)
     : _library(std::move(library)), _materials(std::move(materials)) {
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    _mvp = glGetUniformLocation(_program, "uMvp");
-    _normalMatrix = glGetUniformLocation(_program, "uNormalMatrix");
-    _color = glGetUniformLocation(_program, "uColor");
-    _light = glGetUniformLocation(_program, "uLight");
-    _health = glGetUniformLocation(_program, "uHealth");
-    _shadow = glGetUniformLocation(_program, "uShadow");
+    _meshProgram = Link(kVertexShader, kMeshFragmentShader);
+    _shadowProgram = Link(kVertexShader, kShadowFragmentShader);
+
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const char* name : MeshLibrary::PrimitiveNames()) {
+        const MeshData data = MeshLibrary::Primitive(name);
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        _meshNames.emplace_back(name);
+        float radius = 0.f;
+        for (const MeshVertex& v : data.vertices) radius = std::max(radius, v.position.Magnitude());
+        _ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(data.indices.size()), radius,
+                           MeshLibrary::IsClosed(name)});
+        vertices.insert(vertices.end(), data.vertices.begin(), data.vertices.end());
+        for (std::uint32_t i : data.indices) indices.push_back(base + i);
+    }
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, u)));
+    glGenBuffers(1, &_instanceBuffer);
+    for (GLuint a = kModelAttribute; a <= kHealthAttribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
 }
 
 SceneDrawer::~SceneDrawer() {
-    for (auto& [name, mesh] : _meshes) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vbo);
-        glDeleteBuffers(1, &mesh.ebo);
-    }
-    glDeleteProgram(_program);
+    glDeleteVertexArrays(1, &_vao);
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ebo);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteProgram(_meshProgram);
+    glDeleteProgram(_shadowProgram);
 }
 
 const Camera& SceneDrawer::ViewCamera() {
@@ -185,50 +266,84 @@ std::string SceneDrawer::MeshNameOf(const Renderer& renderer) {
     return {};
 }
 
-const SceneDrawer::GpuMesh& SceneDrawer::Mesh(const std::string& primitive) {
-    auto it = _meshes.find(primitive);
-    if (it != _meshes.end())
-        return it->second;
-    const MeshData data = MeshLibrary::Primitive(primitive);
-    GpuMesh mesh;
-    mesh.count = static_cast<int>(data.indices.size());
-    glGenVertexArrays(1, &mesh.vao);
-    glBindVertexArray(mesh.vao);
-    glGenBuffers(1, &mesh.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
-    glBindVertexArray(0);
-    return _meshes.emplace(primitive, mesh).first->second;
+int SceneDrawer::MeshIndex(const std::string& primitive) const {
+    const auto it = std::find(_meshNames.begin(), _meshNames.end(), primitive);
+    return static_cast<int>(it - _meshNames.begin());
 }
 
-void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector<Item>& items) {
-    for (Renderer* renderer : engine.FindObjectsByType<Renderer>()) {
+const std::vector<SceneDrawer::PlacedPart>& SceneDrawer::PartsOf(const std::string& name,
+                                                                  const std::string& objectName) {
+    if (auto it = _shapes.find(name); it != _shapes.end())
+        return it->second;
+    const std::vector<ShapePart>* parts = _library.Parts(name);
+    if (!parts) {
+        Log::WarningF("{}: no mesh is called '{}'; it is drawn as a box", objectName, name);
+        parts = _library.Parts("box");
+    }
+    std::vector<PlacedPart> placed;
+    for (const ShapePart& part : *parts)
+        placed.push_back({MeshIndex(part.mesh), Matrix4::TRS(part.position, Quaternion::Euler(part.rotation), part.scale),
+                          part.color});
+    return _shapes.emplace(name, std::move(placed)).first->second;
+}
+
+void SceneDrawer::Push(std::vector<Item>& items, Item item) {
+    const float det = NormalMatrix(item.model, item.normal);
+    if (det == 0.f)
+        return;
+    // Left out when its bounding sphere lies wholly outside the view.
+    const Matrix4& m = item.model;
+    const Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+    float stretch = 0.f;
+    for (int c = 0; c < 3; ++c)
+        stretch = std::max(stretch, m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
+    const float radius = _ranges[static_cast<std::size_t>(item.mesh)].radius * std::sqrt(stretch);
+    for (const Vector4& plane : _frustum)
+        if (plane.x * centre.x + plane.y * centre.y + plane.z * centre.z + plane.w < -radius)
+            return;
+    item.mirrored = det < 0.f;
+    items.push_back(std::move(item));
+}
+
+void SceneDrawer::Find(const Engine& engine) {
+    _found.renderers.clear();
+    _found.systems.clear();
+    _found.trails.clear();
+    _found.texts.clear();
+    _underCanvas.clear();
+    engine.VisitActiveObjects([this](GameObject* object) {
+        GameObject* parent = object->parent();
+        if ((parent && _underCanvas.count(parent)) || object->GetComponent<Canvas>()) {
+            _underCanvas.insert(object);
+            return false;
+        }
+        for (const auto& component : object->components()) {
+            if (!component->IsAlive())
+                continue;
+            if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+                _found.renderers.push_back(renderer);
+                if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
+                    _found.trails.push_back(trail);
+            } else if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) {
+                _found.systems.push_back(system);
+            } else if (auto* text = dynamic_cast<Text*>(component.get())) {
+                _found.texts.push_back(text);
+            }
+        }
+        return false;
+    });
+}
+
+void SceneDrawer::Collect(const Matrix4& view, std::vector<Item>& items) {
+    const int plane = MeshIndex("plane");
+    for (Renderer* renderer : _found.renderers) {
         if (!renderer->isActiveAndEnabled() || !renderer->isVisible())
             continue;
         GameObject* object = renderer->gameObject();
-        if (object->GetComponentInParent<Canvas>())
-            continue;
         const std::string name = MeshNameOf(*renderer);
         if (name.empty())
             continue;
-        const std::vector<ShapePart>* parts = _library.Parts(name);
-        if (!parts) {
-            if (_unknownNames.insert(name).second)
-                Log::WarningF("{}: no mesh is called '{}'; it is drawn as a box", object->name(), name);
-            parts = _library.Parts("box");
-        }
+        const std::vector<PlacedPart>& parts = PartsOf(name, object->name());
         const Color color = ColorOf(*renderer, _materials, kDefaultColor);
         const float health = renderer->HasFloat("_Health") ? renderer->GetFloat("_Health") : 2.f;
         const Transform* t = object->transform();
@@ -243,40 +358,36 @@ void SceneDrawer::Collect(const Engine& engine, const Matrix4& view, std::vector
             footprint = Vector3::Scale(scale, collider->size());
         }
         const float depth = view.MultiplyPoint(position).z;
-        for (const ShapePart& part : *parts) {
+        for (const PlacedPart& part : parts) {
             Color partColor = part.color.value_or(color);
             partColor.a = color.a;
-            items.push_back({&Mesh(part.mesh),
-                             model * Matrix4::TRS(part.position, Quaternion::Euler(part.rotation), part.scale),
-                             partColor, health, false, depth,
-                             {Drawn::Kind::Mesh, object->name(), position, partColor}});
+            Push(items, {part.mesh, model * part.local, {}, partColor, health, false, depth,
+                         {Drawn::Kind::Mesh, object->name(), position, partColor}});
         }
         if (!Flat(name) && color.a > 0.f && position.y + footprint.y * 0.5f > 0.05f) {
             const float size = std::max(std::fabs(footprint.x), std::fabs(footprint.z)) * 0.14f;
-            items.push_back({&Mesh("plane"),
-                             Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size}),
-                             Color::Black(), 2.f, true, depth, {}});
+            Push(items, {plane, Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size}),
+                         {}, Color::Black(), 2.f, true, depth, {}});
         }
     }
 }
 
-void SceneDrawer::CollectParticles(const Engine& engine, const Camera& camera, const Matrix4& view,
-                                   std::vector<Item>& items) {
+void SceneDrawer::CollectParticles(const Camera& camera, const Matrix4& view, std::vector<Item>& items) {
+    const int quad = MeshIndex("quad");
     const Quaternion facing = camera.transform()->rotation();
-    for (ParticleSystem* system : engine.FindObjectsByType<ParticleSystem>()) {
+    for (ParticleSystem* system : _found.systems) {
         if (!system->isActiveAndEnabled())
             continue;
         GameObject* object = system->gameObject();
         const auto* renderer = object->GetComponent<ParticleSystemRenderer>();
-        if ((renderer && (!renderer->isActiveAndEnabled() || !renderer->isVisible())) ||
-            object->GetComponentInParent<Canvas>())
+        if (renderer && (!renderer->isActiveAndEnabled() || !renderer->isVisible()))
             continue;
         const Color tint = renderer ? ColorOf(*renderer, _materials, Color::White()) : Color::White();
         auto billboard = [&](Vector3 position, float size, Color color) {
             if (color.a <= 0.f || size <= 0.f)
                 return;
-            items.push_back({&Mesh("quad"), Matrix4::TRS(position, facing, {size, size, size}), color, 2.f, false,
-                             view.MultiplyPoint(position).z, {Drawn::Kind::Particle, object->name(), position, color}});
+            Push(items, {quad, Matrix4::TRS(position, facing, {size, size, size}), {}, color, 2.f, false,
+                         view.MultiplyPoint(position).z, {Drawn::Kind::Particle, object->name(), position, color}});
         };
         for (const Particle& p : system->Particles()) {
             const Color c = p.startColor;
@@ -296,11 +407,11 @@ void SceneDrawer::CollectParticles(const Engine& engine, const Camera& camera, c
     }
 }
 
-void SceneDrawer::CollectTrails(const Engine& engine, const Camera& camera, const Matrix4& view,
-                                std::vector<Item>& items) {
+void SceneDrawer::CollectTrails(const Camera& camera, const Matrix4& view, std::vector<Item>& items) {
+    const int quad = MeshIndex("quad");
     const Vector3 eye = camera.transform()->position();
-    for (TrailRenderer* trail : engine.FindObjectsByType<TrailRenderer>()) {
-        if (!trail->isActiveAndEnabled() || !trail->isVisible() || trail->gameObject()->GetComponentInParent<Canvas>())
+    for (TrailRenderer* trail : _found.trails) {
+        if (!trail->isActiveAndEnabled() || !trail->isVisible())
             continue;
         const auto& points = trail->points();
         if (points.size() < 2)
@@ -315,25 +426,30 @@ void SceneDrawer::CollectTrails(const Engine& engine, const Camera& camera, cons
             Color c = color;
             c.a *= along;
             const Vector3 middle = (a + b) * 0.5f;
-            items.push_back({&Mesh("quad"), Ribbon(a, b, width * along, eye), c, 2.f, false,
-                             view.MultiplyPoint(middle).z,
-                             {Drawn::Kind::Trail, trail->gameObject()->name(), middle, c}});
+            Push(items, {quad, Ribbon(a, b, width * along, eye), {}, c, 2.f, false, view.MultiplyPoint(middle).z,
+                         {Drawn::Kind::Trail, trail->gameObject()->name(), middle, c}});
         }
     }
 }
 
-void SceneDrawer::DrawItem(const Item& item, const Matrix4& viewProjection) {
-    float normal[9];
-    if (!NormalMatrix(item.model, normal))
-        return;
-    const Matrix4 mvp = viewProjection * item.model;
-    glUniformMatrix4fv(_mvp, 1, GL_FALSE, mvp.data());
-    glUniformMatrix3fv(_normalMatrix, 1, GL_FALSE, normal);
-    glUniform4f(_color, item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1f(_health, item.health);
-    glUniform1i(_shadow, item.shadow ? 1 : 0);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+void SceneDrawer::DrawBatch(const std::vector<Item>& items, std::size_t first, std::size_t last) {
+    // OpenGL 3.3 has no base instance: the placements are read from the batch's first item on.
+    const std::size_t base = first * static_cast<std::size_t>(kInstanceStride);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                              Offset(base + (c * 4) * sizeof(float)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalMatrixAttribute + c, 3, GL_FLOAT, GL_FALSE, kInstanceStride,
+                              Offset(base + (kModelFloats + c * 3) * sizeof(float)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                          Offset(base + (kModelFloats + kNormalFloats) * sizeof(float)));
+    glVertexAttribPointer(kHealthAttribute, 1, GL_FLOAT, GL_FALSE, kInstanceStride,
+                          Offset(base + (kModelFloats + kNormalFloats + 4) * sizeof(float)));
+    const MeshRange& range = _ranges[static_cast<std::size_t>(items[first].mesh)];
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                            Offset(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(last - first));
+    ++_lastDrawCalls;
 }
 
 void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight) {
@@ -352,35 +468,86 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     _lastDrawn.clear();
+    _lastDrawCalls = 0;
     const Camera& camera = ViewCamera();
     const Matrix4 view = Matrix4::ViewOf(camera);
     const Matrix4 viewProjection = Matrix4::ProjectionOf(camera) * view;
-    std::vector<Item> items;
-    Collect(engine, view, items);
-    CollectParticles(engine, camera, view, items);
-    CollectTrails(engine, camera, view, items);
-    // Opaque meshes first, then shadows, then see-through meshes from far to near.
+    _frustum = FrustumPlanes(viewProjection);
+    Find(engine);
+    std::vector<Item>& items = _items;
+    items.clear();
+    Collect(view, items);
+    CollectParticles(camera, view, items);
+    CollectTrails(camera, view, items);
+    // Opaque meshes first, by primitive, then shadows, then see-through meshes from far to near.
     auto rank = [](const Item& i) { return i.shadow ? 1 : (i.color.a < 0.999f ? 2 : 0); };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        if (rank(a) != rank(b))
-            return rank(a) < rank(b);
-        return rank(a) == 2 && a.depth > b.depth;
+        const int ra = rank(a);
+        const int rb = rank(b);
+        if (ra != rb)
+            return ra < rb;
+        if (ra == 0)
+            return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
+        return ra == 2 && a.depth > b.depth;
     });
 
-    glUseProgram(_program);
-    const Vector3 light = Vector3{0.4f, -1.f, 0.3f}.Normalized();
-    glUniform3f(_light, light.x, light.y, light.z);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _instances.resize(items.size() * kInstanceFloats);
+    float* out = _instances.data();
     for (const Item& item : items) {
-        glDepthMask(rank(item) == 0 ? GL_TRUE : GL_FALSE);
-        DrawItem(item, viewProjection);
+        std::copy_n(item.model.data(), kModelFloats, out);
+        std::copy_n(item.normal, kNormalFloats, out + kModelFloats);
+        float* look = out + kModelFloats + kNormalFloats;
+        look[0] = item.color.r;
+        look[1] = item.color.g;
+        look[2] = item.color.b;
+        look[3] = item.color.a;
+        look[4] = item.health;
+        out += kInstanceFloats;
         if (!item.shadow)
             _lastDrawn.push_back(item.drawn);
     }
+
+    const Vector3 light = Vector3{0.4f, -1.f, 0.3f}.Normalized();
+    for (unsigned program : {_meshProgram, _shadowProgram}) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.data());
+        glUniform3f(glGetUniformLocation(program, "uLight"), light.x, light.y, light.z);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
+                 GL_STREAM_DRAW);
+    for (std::size_t first = 0; first < items.size();) {
+        const Item& head = items[first];
+        std::size_t last = first + 1;
+        while (last < items.size() && items[last].mesh == head.mesh && items[last].mirrored == head.mirrored &&
+               rank(items[last]) == rank(head))
+            ++last;
+        glUseProgram(head.shadow ? _shadowProgram : _meshProgram);
+        // Opaque meshes write depth and replace what lies behind; the others blend over it.
+        const bool opaque = rank(head) == 0;
+        glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        if (opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        // Closed meshes show their outer faces only. Their triangles' normals by the right-hand rule
+        // point outwards, which this left-handed world shows clockwise on the screen; a mirrored
+        // placement turns that round.
+        if (_ranges[static_cast<std::size_t>(head.mesh)].closed) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        DrawBatch(items, first, last);
+        first = last;
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glUseProgram(0);

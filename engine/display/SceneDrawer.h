@@ -12,8 +12,18 @@
 // their renderer's colour. A scene without a camera is seen
 // from an overview camera high over the south of the origin. Needs a current
 // OpenGL 3.3 context.
+//
+// The primitives share one vertex and index buffer, and a frame is drawn
+// instanced from one buffer of per-item placements and colours: opaque items
+// grouped by primitive, then the shadows, then see-through items far to
+// near, one draw call per run of items of the same primitive. Parts wholly
+// outside the view are left out, closed meshes show their outer faces only,
+// and meshes are lit per vertex: on a software renderer the cost lies in the
+// pixels.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,7 +39,10 @@ namespace engine {
 class Camera;
 class Engine;
 class GameObject;
+class ParticleSystem;
 class Renderer;
+class Text;
+class TrailRenderer;
 
 class SceneDrawer {
 public:
@@ -51,7 +64,8 @@ public:
     static std::string MeshNameOf(const Renderer& renderer);
     // What the last frame drew, shadows left out: meshes (one per part of a
     // shape), particle billboards and trail segments, each with the object it
-    // belongs to, where it was drawn and in what colour.
+    // belongs to, where it was drawn and in what colour. A part wholly outside
+    // the camera's view is not drawn and not listed.
     struct Drawn {
         enum class Kind { Mesh, Particle, Trail };
         Kind kind;
@@ -61,43 +75,79 @@ public:
     };
     const std::vector<Drawn>& lastDrawn() const { return _lastDrawn; }
     int lastDrawCount() const { return static_cast<int>(_lastDrawn.size()); }
+    // The texts on active objects outside every canvas, as the last frame found them (world texts).
+    const std::vector<Text*>& worldTexts() const { return _found.texts; }
+    // How many draw calls the last frame's scene took: one per run of items
+    // sharing a primitive, drawn instanced.
+    int lastDrawCalls() const { return _lastDrawCalls; }
 
 private:
-    struct GpuMesh {
-        unsigned vao = 0;
-        unsigned vbo = 0;
-        unsigned ebo = 0;
+    // A primitive's place in the shared vertex and index buffers.
+    struct MeshRange {
+        int firstIndex = 0;
         int count = 0;
+        // The radius round its origin that holds it.
+        float radius = 0.f;
+        bool closed = false;
+    };
+    // A shape's part ready to place: its primitive, where it sits on its object, its own colour.
+    struct PlacedPart {
+        int mesh;
+        Matrix4 local;
+        std::optional<Color> color;
     };
     struct Item {
-        const GpuMesh* mesh;
+        int mesh;
         Matrix4 model;
+        float normal[9];
         Color color;
         float health;
         bool shadow;
         float depth;
         Drawn drawn;
+        bool mirrored = false;
     };
 
-    const GpuMesh& Mesh(const std::string& primitive);
-    void Collect(const Engine& engine, const Matrix4& view, std::vector<Item>& items);
-    void CollectParticles(const Engine& engine, const Camera& camera, const Matrix4& view, std::vector<Item>& items);
-    void CollectTrails(const Engine& engine, const Camera& camera, const Matrix4& view, std::vector<Item>& items);
-    void DrawItem(const Item& item, const Matrix4& viewProjection);
+    int MeshIndex(const std::string& primitive) const;
+    // The placed parts of a mesh name; an unknown name is a box, with one warning naming the object.
+    const std::vector<PlacedPart>& PartsOf(const std::string& name, const std::string& objectName);
+    // Lists an item with its normal matrix; one whose placement has no inverse, or
+    // that lies wholly outside the view, is left out.
+    void Push(std::vector<Item>& items, Item item);
+    // Lists the renderers, particle systems and trails on active objects outside every canvas, in one walk.
+    void Find(const Engine& engine);
+    void Collect(const Matrix4& view, std::vector<Item>& items);
+    void CollectParticles(const Camera& camera, const Matrix4& view, std::vector<Item>& items);
+    void CollectTrails(const Camera& camera, const Matrix4& view, std::vector<Item>& items);
+    // Draws items [first, last), which share a mesh, as one instanced draw.
+    void DrawBatch(const std::vector<Item>& items, std::size_t first, std::size_t last);
+
+    struct Found {
+        std::vector<Renderer*> renderers;
+        std::vector<ParticleSystem*> systems;
+        std::vector<TrailRenderer*> trails;
+        std::vector<Text*> texts;
+    };
 
     std::shared_ptr<GameObject> _overview;
+    Found _found;
+    std::unordered_set<const GameObject*> _underCanvas;
+    std::vector<Item> _items;
     MeshLibrary _library;
     MaterialColors _materials;
-    std::unordered_map<std::string, GpuMesh> _meshes;
-    std::unordered_set<std::string> _unknownNames;
-    unsigned _program = 0;
-    int _mvp = -1;
-    int _normalMatrix = -1;
-    int _color = -1;
-    int _light = -1;
-    int _health = -1;
-    int _shadow = -1;
+    std::vector<std::string> _meshNames;
+    std::vector<MeshRange> _ranges;
+    std::unordered_map<std::string, std::vector<PlacedPart>> _shapes;
+    unsigned _vao = 0;
+    unsigned _vbo = 0;
+    unsigned _ebo = 0;
+    unsigned _instanceBuffer = 0;
+    std::vector<float> _instances;
+    unsigned _meshProgram = 0;
+    unsigned _shadowProgram = 0;
+    std::array<Vector4, 6> _frustum{};
     std::vector<Drawn> _lastDrawn;
+    int _lastDrawCalls = 0;
 };
 
 }  // namespace engine

@@ -112,20 +112,49 @@ public:
     template <class T>
     T* FindFirstObjectByType(bool includeInactive = false) const {
         T* found = nullptr;
+        if (!includeInactive) {
+            VisitActiveObjects([&](GameObject* g) { return (found = g->GetComponent<T>()) != nullptr; });
+            return found;
+        }
         VisitSceneObjects([&](GameObject* g) {
-            if (found || (!includeInactive && !g->activeInHierarchy())) return;
-            found = g->GetComponent<T>();
+            if (!found) found = g->GetComponent<T>();
         });
         return found;
     }
     template <class T>
     std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitSceneObjects([&](GameObject* g) {
-            if (!includeInactive && !g->activeInHierarchy()) return;
+        auto collect = [&](GameObject* g) {
             for (auto* t : g->GetComponents<T>()) out.push_back(t);
-        });
+            return false;
+        };
+        if (includeInactive)
+            VisitSceneObjects(collect);
+        else
+            VisitActiveObjects(collect);
         return out;
+    }
+    // Every active object of the loaded scenes, parents first, until visit
+    // returns true; an inactive object's subtree is passed over whole. The
+    // lists are read in place: visit must not change the hierarchy.
+    template <class Visit>
+    bool VisitActiveObjects(Visit&& visit) const {
+        auto walk = [&visit](auto& self, GameObject* g) -> bool {
+            if (!g->_activeSelf || g->_dying || !g->IsAlive()) return false;
+            if (visit(g)) return true;
+            for (const auto& child : g->_children.items())
+                if (self(self, child.get())) return true;
+            return false;
+        };
+        auto walkScene = [&walk](const Scene& s) {
+            if (!s.isLoaded()) return false;
+            for (const auto& root : s.roots())
+                if (walk(walk, root.get())) return true;
+            return false;
+        };
+        for (const auto& s : _scenes)
+            if (walkScene(*s)) return true;
+        return walkScene(*_persistent);
     }
     // Every object of the loaded scenes, parents first.
     void VisitSceneObjects(const std::function<void(GameObject*)>& visit) const;

@@ -109,10 +109,17 @@ std::vector<std::shared_ptr<Tween>> TweenManager::Matching(const std::vector<Twe
 }
 
 void TweenManager::KillAll(bool complete) {
-    std::vector<std::shared_ptr<Tween>> all;
-    for (const auto& t : _tweens)
-        if (t->_manager == this && t->_alive) all.push_back(t);
-    for (auto& t : all) t->Kill(complete);
+    // One pass over the tweens listed when it began, as a step runs: the list
+    // keeps each alive while it is killed, and is packed once at the end.
+    ++_updating;
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
+        Tween* t = _tweens[i].get();
+        if (t->_manager == this && t->_alive) t->Kill(complete);
+    }
+    --_updating;
+    if (_updating == 0 && _released > 0) Compact();
 }
 
 int TweenManager::Kill(const TweenId& id, bool complete) {

@@ -51,6 +51,35 @@ TEST_F(MeshLibraryTest, PrimitivesAreClosedTrianglesWithinTheirDocumentedBounds)
     EXPECT_TRUE(MeshLibrary::Primitive("tree").vertices.empty());
 }
 
+// The window leaves out the faces a closed mesh turns away from the camera, so
+// every triangle of one must wind counter-clockwise seen from outside (its
+// normal's side); the flat ones are drawn from both sides.
+TEST_F(MeshLibraryTest, ClosedPrimitivesWindCounterClockwiseSeenFromOutside) {
+    for (const char* name : MeshLibrary::PrimitiveNames()) {
+        SCOPED_TRACE(name);
+        const bool flat = std::string(name) == "plane" || std::string(name) == "quad";
+        EXPECT_EQ(MeshLibrary::IsClosed(name), !flat);
+        if (flat)
+            continue;
+        const engine::MeshData mesh = MeshLibrary::Primitive(name);
+        int facing = 0;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const auto& a = mesh.vertices[mesh.indices[t]];
+            const auto& b = mesh.vertices[mesh.indices[t + 1]];
+            const auto& c = mesh.vertices[mesh.indices[t + 2]];
+            const Vector3 face = Vector3::Cross(b.position - a.position, c.position - a.position);
+            // The poles' triangles have no area.
+            if (face.Magnitude() < 1e-6f)
+                continue;
+            const Vector3 outward = a.normal + b.normal + c.normal;
+            EXPECT_GT(Vector3::Dot(face, outward), 0.f) << "triangle " << t / 3;
+            ++facing;
+        }
+        EXPECT_GT(facing, 0);
+    }
+    EXPECT_FALSE(MeshLibrary::IsClosed("tree"));
+}
+
 TEST_F(MeshLibraryTest, TheAuthoredShapesLoadCleanlyFromPrimitiveParts) {
     const MeshLibrary library = MeshLibrary::Load(engine().options().dataDir + "/" + MeshLibrary::kFileName);
     EXPECT_TRUE(log.Entries().empty());

@@ -80,6 +80,77 @@ TEST_F(WindowDrawingTest, MeshesShowInTheirColoursWhereTheCameraProjectsThem) {
     EXPECT_EQ(session().scene().lastDrawCount(), 2 + 3);
 }
 
+// Meshes of one primitive are drawn together, each in its own place and colour:
+// a row of boxes alternating red and blue, and trees (a trunk and two cones).
+TEST_F(WindowDrawingTest, MeshesOfOnePrimitiveShareADrawCallAndKeepTheirOwnColours) {
+    engine::Camera* camera = MakeCamera();
+    const Color red{0.9f, 0.1f, 0.1f};
+    const Color blue{0.1f, 0.2f, 0.9f};
+    auto boxAt = [](int i) { return Vector3{static_cast<float>(i) * 1.1f - 3.85f, 0.5f, 0.f}; };
+    for (int i = 0; i < 8; ++i) MakeMesh("Box" + std::to_string(i), "box", i % 2 == 0 ? red : blue, boxAt(i));
+    for (int i = 0; i < 5; ++i)
+        MakeMesh("Tree" + std::to_string(i), "tree", {0.1f, 0.5f, 0.1f}, {static_cast<float>(i) * 2.f - 4.f, 0.f, 4.f});
+    const engine::WindowPixels shot = Shot();
+    const engine::SceneDrawer& scene = session().scene();
+    EXPECT_EQ(scene.lastDrawCount(), 8 + 5 * 3);
+    // Boxes, trunks and cones, then every shadow blob.
+    EXPECT_EQ(scene.lastDrawCalls(), 4);
+    for (int i : {2, 3, 4, 5}) {
+        SCOPED_TRACE(i);
+        const auto [x, y] = PixelOf(*camera, boxAt(i) + Vector3{0.f, 0.f, -0.5f});
+        const Rgb c = Split(shot.At(x, y));
+        if (i % 2 == 0) {
+            EXPECT_GT(c.r, c.b + 80);
+        } else {
+            EXPECT_GT(c.b, c.r + 80);
+        }
+    }
+}
+
+// A mirrored placement (a negative scale) turns its triangles' winding round;
+// it is still drawn from outside. What the camera cannot see is not drawn.
+TEST_F(WindowDrawingTest, MirroredMeshesShowAndMeshesOutOfViewAreLeftOut) {
+    engine::Camera* camera = MakeCamera();
+    MakeMesh("Mirrored", "box", {0.9f, 0.1f, 0.1f}, {2.f, 0.5f, 0.f})->transform()->SetLocalScale({-1.f, 1.f, 1.f});
+    MakeMesh("Plain", "sphere", {0.1f, 0.2f, 0.9f}, {-2.f, 0.5f, 0.f});
+    MakeMesh("Behind", "tree", {0.1f, 0.5f, 0.1f}, {0.f, 12.f, -30.f});
+    MakeMesh("Aside", "box", {0.1f, 0.5f, 0.1f}, {60.f, 0.5f, 0.f});
+    const engine::WindowPixels shot = Shot();
+    const auto [mx, my] = PixelOf(*camera, {2.f, 0.5f, 0.f});
+    const Rgb red = Split(shot.At(mx, my));
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_GT(red.r, red.b + 80);
+    std::set<std::string> drawn;
+    for (const auto& d : session().scene().lastDrawn()) drawn.insert(d.object);
+    EXPECT_EQ(drawn, (std::set<std::string>{"Mirrored", "Plain"}));
+}
+
+// See-through meshes blend far to near, so the nearer one's colour shows most
+// where they overlap, whichever was made first: two wide slabs, one above the other.
+TEST_F(WindowDrawingTest, SeeThroughMeshesBlendFromFarToNear) {
+    engine::Camera* camera = MakeCamera();
+    for (bool redNear : {true, false}) {
+        SCOPED_TRACE(redNear ? "red near" : "blue near");
+        auto* first = MakeMesh("First", "box", {0.9f, 0.1f, 0.1f, 0.7f}, {0.f, redNear ? 3.f : 1.f, 0.f});
+        auto* second = MakeMesh("Second", "box", {0.1f, 0.2f, 0.9f, 0.7f}, {0.f, redNear ? 1.f : 3.f, 0.f});
+        first->transform()->SetLocalScale({6.f, 0.2f, 6.f});
+        second->transform()->SetLocalScale({6.f, 0.2f, 6.f});
+        const engine::WindowPixels shot = Shot();
+        // Their shadows, then the two slabs.
+        EXPECT_EQ(session().scene().lastDrawCalls(), 2);
+        const auto [x, y] = PixelOf(*camera, {0.f, 3.1f, 0.f});
+        const Rgb c = Split(shot.At(x, y));
+        if (redNear) {
+            EXPECT_GT(c.r, c.b + 30);
+        } else {
+            EXPECT_GT(c.b, c.r + 30);
+        }
+        engine().Destroy(first);
+        engine().Destroy(second);
+        Frames(1);
+    }
+}
+
 TEST_F(WindowDrawingTest, ASceneWithoutACameraIsSeenFromTheOverview) {
     MakeMesh("Red", "box", {0.9f, 0.1f, 0.1f}, {0.f, 0.5f, 0.f});
     const engine::WindowPixels shot = Shot();

@@ -137,6 +137,34 @@ TEST(EventTest, ChurnKeepsTheOrderOfTheRemainingListeners) {
     EXPECT_EQ(evt.ListenerCount(), expected.size());
 }
 
+// Ids find their listeners across many packings of the list and growths of
+// its table of places; an id already removed, or never given, removes nothing.
+TEST(EventTest, RemovalByIdFindsItsListenerAfterPacking) {
+    Event<int> evt;
+    std::vector<int> calls;
+    std::vector<ListenerId> ids;
+    for (int i = 0; i < 300; ++i) ids.push_back(evt.Add([&calls, i](int) { calls.push_back(i); }));
+    for (int i = 0; i < 300; ++i)
+        if (i % 7 != 0) evt.Remove(ids[static_cast<std::size_t>(i)]);
+    for (int i = 300; i < 320; ++i) ids.push_back(evt.Add([&calls, i](int) { calls.push_back(i); }));
+    evt.Remove(ids[1]);
+    evt.Remove(ids.back() + 1000);
+    std::vector<int> expected;
+    for (int i = 0; i < 300; i += 7) expected.push_back(i);
+    for (int i = 300; i < 320; ++i) expected.push_back(i);
+    evt(0);
+    EXPECT_EQ(calls, expected);
+    // The survivors leave one by one from the newest, each raise seeing the rest in order.
+    while (!expected.empty()) {
+        evt.Remove(ids[static_cast<std::size_t>(expected.back())]);
+        expected.pop_back();
+        calls.clear();
+        evt(0);
+        ASSERT_EQ(calls, expected);
+    }
+    EXPECT_FALSE(evt.HasListeners());
+}
+
 TEST(EventTest, CopyOfAnEventStartsWithoutListeners) {
     Event<> evt;
     int count = 0;
