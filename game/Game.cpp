@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "core/currencies/ISetCurrencyService.h"
 #include "core/levels/ISetProgressionService.h"
 #include "core/hud/InventoryController.h"
@@ -37,6 +39,7 @@
 #include "hunt/spawners/ISetBossesSpawnService.h"
 #include "hunt/trees/SawPointsService.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "production/cashiers/ISetCashiersService.h"
 #include "production/converters/ConverterPlaceView.h"
 #include "production/converters/ISetConverterService.h"
 #include "production/storages/ISetStorageService.h"
@@ -46,6 +49,7 @@
 #include "production/miners/MinerView.h"
 #include "production/miners/MinersStoragePlaceView.h"
 #include "upgrades/grades/LevelUpGradeUIController.h"
+#include "upgrades/grades/MainFloatUiController.h"
 #include "upgrades/grades/MultiCurrencyLevelUpUIController.h"
 #include "upgrades/grades/ShowGradeMenuController.h"
 #include "upgrades/features/ISetChecksService.h"
@@ -56,6 +60,7 @@
 #include "guidance/quests/ISetQuestCountService.h"
 #include "guidance/quests/ISetQuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
+#include "guidance/tutorial/BaseTutorialController.h"
 #include "hunt/camera/ISetCameraService.h"
 
 namespace zorez::game {
@@ -130,7 +135,8 @@ Game::Game(const Game& other)
       _staticData(other._staticData),
       _staticDataRead(other._staticDataRead),
       _levelView(other._levelView),
-      _soundManager(other._soundManager) {}
+      _soundManager(other._soundManager),
+      _tutorialController(other._tutorialController) {}
 
 Game* Game::Current() {
     return engine::FindFirstObjectByType<Game>();
@@ -139,6 +145,7 @@ Game* Game::Current() {
 void Game::OnCloned(const engine::CloneMap& map) {
     _levelView = map.Remap(_levelView);
     _soundManager = map.Remap(_soundManager);
+    _tutorialController = map.Remap(_tutorialController);
 }
 
 void Game::Deserialize(engine::SceneReader& reader) {
@@ -146,6 +153,7 @@ void Game::Deserialize(engine::SceneReader& reader) {
     _staticDataRead = _staticData.Load(reader);
     reader.ComponentRef("_levelView", _levelView);
     reader.ComponentRef("_soundManager", _soundManager);
+    reader.ComponentRef("_tutorialController", _tutorialController);
 }
 
 std::vector<std::string> Game::MissingViews() const {
@@ -156,6 +164,7 @@ std::vector<std::string> Game::MissingViews() const {
     need(_saveData.get(), "_saveData");
     need(_soundManager.get(), "_soundManager");
     need(_levelView.get(), "_levelView");
+    need(_tutorialController.get(), "_tutorialController");
     if (_levelView) {
         const views::units::PlayerUnitView* player = _levelView->PlayerView();
         need(player, "LevelView._playerView");
@@ -168,6 +177,17 @@ std::vector<std::string> Game::MissingViews() const {
         }
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners))
             need(MinersStorageViewOf(*_levelView), "the MinersStoragePlaceView of Miners with its _minersStorageView");
+        const views::cashiers::CashiersPlacesView* cashiers = _levelView->Cashiers();
+        need(cashiers, "LevelView._cashiers");
+        if (cashiers != nullptr) {
+            need(cashiers->PlayerCashier(), "CashiersPlacesView._playerCashier");
+            need(cashiers->StopZoneView(), "CashiersPlacesView._stopZoneView");
+            need(cashiers->MoneyStorage(), "CashiersPlacesView._moneyStorage");
+            const views::cashiers::CashiersGradePlaceView* grades = cashiers->CashiersGradePlaceView();
+            need(grades, "CashiersPlacesView._cashiersGradePlaceView");
+            if (grades != nullptr) need(grades->StopZoneView(), "CashiersGradePlaceView._stopZoneView");
+        }
+        need(_levelView->ClientSpawnPointsView(), "LevelView._clientSpawnPointsView");
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::CookieSpawner)) {
             const views::spawners::CookieSpawnerPlaceView* cookies = _levelView->CookieSpawnerPlaceView();
             need(cookies, "LevelView._cookieSpawnerPlaceView");
@@ -189,6 +209,8 @@ std::vector<std::string> Game::MissingViews() const {
             if (menu != nullptr) {
                 need(menu->GradeUIViews(0), "the servers' grade menu's row 0");
                 need(menu->GradeUIViews(1), "the servers' grade menu's row 1");
+                need(menu->MainGradeUIView(), "the servers' grade menu's main grade");
+                need(menu->MainDescriptionView(), "the servers' grade menu's description");
             }
         }
         if (_levelView->LockedPlaceViews().Contains(places::PlaceId::Miners)) {
@@ -201,6 +223,14 @@ std::vector<std::string> Game::MissingViews() const {
                 need(menu->MainGradeUIView(), "the miners' grade menu's main grade");
                 need(menu->MainDescriptionView(), "the miners' grade menu's description");
             }
+        }
+        const views::hud::GradeMenuView* cashiersMenu = ui->CashiersGradeUIView();
+        need(cashiersMenu, "UIContainer._cashiersGradeUIView");
+        if (cashiersMenu != nullptr) {
+            need(cashiersMenu->GradeUIViews(0), "the cashiers' grade menu's row 0");
+            need(cashiersMenu->GradeUIViews(1), "the cashiers' grade menu's row 1");
+            need(cashiersMenu->MainGradeUIView(), "the cashiers' grade menu's main grade");
+            need(cashiersMenu->MainDescriptionView(), "the cashiers' grade menu's description");
         }
         need(ui->DialogView(), "UIContainer._dialogView");
         need(ui->TutorialArrow(), "UIContainer._tutorialArrow");
@@ -344,7 +374,7 @@ engine::Task<> Game::InitializeServices() {
         save.PlayerSave(), data.playerStaticData, *currencyService, *playerBag, *moveController,
         *takePickUpController, *damager, *respawnController, CurrencyId::PlayerEnergyPoints));
     // 21
-    _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
+    auto playerGradeUIController = _disposables.Register(std::make_shared<player::PlayerGradeUIController>(
         *playerGradesController, *ui.PlayerGradeUIView(), data.playerStaticData, *currencyService));
     // 22
     _disposables.Register(std::make_shared<views::hud::InventoryController>(*ui.InventoryView(), *playerBag,
@@ -387,6 +417,11 @@ engine::Task<> Game::InitializeServices() {
         std::move(converterMenus), *lockedPlacesService, places::PlayerStopZones::Of(moveController),
         *bagSizeController, *data.resVisualData));
     _services.convertersService = convertersService.get();
+    // 28
+    auto cashiersService = _disposables.Register(production::CashiersService::Create(
+        save.Cashiers(), *data.cashierStaticData, *currencyService, *convertersService, *level.Cashiers(),
+        moveController, *bagSizeController, _animationsFactory));
+    _services.cashiersService = cashiersService.get();
     // 29
     std::shared_ptr<production::StorageWorkersService> storageWorkersService;
     views::servers::ServersView* serversView =
@@ -397,13 +432,20 @@ engine::Task<> Game::InitializeServices() {
             *currencyService, *_gameDataState, serversView->Position(), moveController));
         _services.storageWorkersService = storageWorkersService.get();
     }
+    // 30
+    auto clientsService = _disposables.Register(
+        production::ClientsService::Create(*level.ClientSpawnPointsView(), *data.generationSettings, *cashiersService,
+                                           *storageService, _gameDataState, moveController));
+    _services.clientsService = clientsService.get();
     // 31
     std::shared_ptr<production::MinersStorageService> minersStorageService;
-    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level))
+    if (production::MinersStorageView* minersStorageView = MinersStorageViewOf(level)) {
+        minersStorageView->SetAnimationsStaticData(data.animationsStaticData);
         minersStorageService = _disposables.Register(production::MinersStorageService::Create(
             save.MinersStorageSave(), *data.minersStorageStaticData, *minersStorageView, *currencyService,
             moveController, *bagSizeController, ConverterInputs(convertersService), *ui.MinersStorageUiView(),
             *data.resVisualData));
+    }
     // 32
     std::shared_ptr<production::MinersService> minersService;
     if (minersStorageService) {
@@ -421,6 +463,10 @@ engine::Task<> Game::InitializeServices() {
         // 34
         _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
             *serversMenu.GradeUIViews(1), storageWorkersService->CountLevelUpService(), *currencyService));
+        // 35
+        _disposables.Register(std::make_shared<upgrades::MainFloatUiController>(
+            *serversMenu.MainGradeUIView(), *serversMenu.MainDescriptionView(),
+            cashiersService->StorageProfitLevelUpService(), *currencyService));
         // 36
         serversOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
             serversView->StopZoneView(), places::PlayerStopZones::Of(moveController), serversMenu));
@@ -442,6 +488,21 @@ engine::Task<> Game::InitializeServices() {
         minersOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
             minersStorageService->View().StopZoneView(), places::PlayerStopZones::Of(moveController), minersMenu));
     }
+    views::hud::GradeMenuView& cashiersMenu = *ui.CashiersGradeUIView();
+    // 41
+    _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<int>>(
+        *cashiersMenu.GradeUIViews(0), cashiersService->CashCountLevelUpService(), *currencyService));
+    // 42
+    _disposables.Register(std::make_shared<upgrades::LevelUpGradeUIController<float>>(
+        *cashiersMenu.GradeUIViews(1), cashiersService->ServeTimeLevelUpService(), *currencyService));
+    // 43
+    _disposables.Register(std::make_shared<upgrades::MainFloatUiController>(
+        *cashiersMenu.MainGradeUIView(), *cashiersMenu.MainDescriptionView(), cashiersService->ProfitLevelUpService(),
+        *currencyService));
+    // 44
+    auto cashiersOpener = _disposables.Register(std::make_shared<upgrades::ShowGradeMenuController>(
+        level.Cashiers()->CashiersGradePlaceView()->StopZoneView(), places::PlayerStopZones::Of(moveController),
+        cashiersMenu));
 
     // 45
     if (storageWorkersService)
@@ -469,6 +530,9 @@ engine::Task<> Game::InitializeServices() {
                 storage->Activate();
                 opener->Activate();
             }));
+    // 48
+    _disposables.Register(std::make_shared<lockedplaces::LockedPlaceListener>(
+        *lockedPlacesService, places::PlaceId::CashierGrades, [opener = cashiersOpener.get()] { opener->Activate(); }));
     // 49
     auto questsService = _disposables.Register(std::make_shared<quests::QuestsService>(
         save.QuestsSaveData(), *data.questsStaticData, *progressionService));
@@ -498,12 +562,22 @@ engine::Task<> Game::InitializeServices() {
     // 55
     _dialogController = _disposables.Register(
         std::make_shared<dialogue::DialogController>(*ui.DialogView(), *data.helpersVisualLibrary));
+    // 56: the script's waits end before the services they listen to are disposed
+    tutorial::BaseTutorialController& tutorialController = *_tutorialController;
+    tutorialController.Initialize(*_dialogController, *ui.TutorialArrow(), *lockedPlacesService, *_checksService,
+                                  *giversGenerationService, *stopItemsService, *playerBag, *convertersService,
+                                  *clientsService, *storageService, *cashiersService, *currencyService,
+                                  *_questsUIMenuController, level, *damager, *cameraService, *playerGradeUIController,
+                                  *questsService, *levelsService);
+    _disposables.Register(engine::SharedFrom(&tutorialController));
     // 57
     _disposables.Register(analytics::AutoSaveService::Create(save, kSaveInterval, lockedPlacesService.get(),
                                                              *levelsService, questsService.get()));
 
     _initialized = true;
     engine::Log::Info("Game: island services built");
+    // 58
+    engine::Forget(tutorialController.StartTutorial());
 }
 
 engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
@@ -551,6 +625,25 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
         if (views::storages::StorageLayoutView* layout = storageLayout(place))
             layout->Initialize(visuals.GetResourceTemplate(id));
 
+    // 4: enough items for every worker's full bag and every client's largest order
+    const production::GenerationSettings& generation = *data.generationSettings;
+    const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
+    const int carryCapacity = servers.WorkersCountByLevel().GetData(servers.WorkersCountByLevel().LastLevel()) *
+                              servers.WorkersBagSizeByLevel().GetData(servers.WorkersBagSizeByLevel().LastLevel());
+    for (resources::ResId id : visuals.ResIds()) {
+        int largestOrder = 0;
+        for (const resources::ResCount& line : generation.GetClientOptionByResId(id))
+            largestOrder = std::max(largestOrder, line.Count());
+        engine::GameObject* item = visuals.GetResourceTemplate(id);
+        if (item == nullptr) {
+            engine::Log::ErrorF("Res Id {} not found in ResVisualData animations!", resources::ToString(id));
+            continue;
+        }
+        pool::PoolManager::FillPool(item->transform(), carryCapacity + largestOrder * generation.MaxClientsCount(), 0,
+                                    false);
+    }
+    co_await engine::Yield(token);
+
     // 5
     for (resources::ResId id : visuals.ResAnimationIds()) {
         const engine::GameObject* flying = visuals.GetAnimation(id);
@@ -571,11 +664,14 @@ engine::Task<> Game::PoolGameViews(engine::CancellationToken token) {
     }
 
     // 7
-    const production::StorageWorkersStaticData& servers = *data.storageWorkersStaticData;
     if (auto* server = servers.WorkerView()->GetComponent<production::StorageWorkerView>()) {
         const auto& counts = servers.WorkersCountByLevel();
         pool::PoolManager::FillPool(server, counts.GetData(counts.LastLevel()), 0, false);
     }
+
+    // 8
+    pool::PoolManager::FillPool(generation.ClientView(), generation.MaxTotalClientsCount(), 0, false);
+    co_await engine::Yield(token);
 
     // 9
     const resources::PickUpsStaticData& pickUps = *data.pickUpsStaticData;
@@ -604,6 +700,8 @@ void Game::SetServices(const std::vector<ISetService*>& objects, const IslandSer
         if (auto* setter = dynamic_cast<quests::ISetQuestsService*>(object)) setter->SetService(*services.questsService);
         if (auto* setter = dynamic_cast<quests::ISetQuestCountService*>(object))
             setter->SetService(services.questsService->CountService());
+        if (auto* setter = dynamic_cast<production::ISetCashiersService*>(object))
+            setter->SetService(*services.cashiersService);
         if (auto* setter = dynamic_cast<givers::ISetGiversGenerationService*>(object))
             setter->SetService(*services.giversGenerationService);
         if (auto* setter = dynamic_cast<camera::ISetCameraService*>(object)) setter->SetService(*services.cameraService);

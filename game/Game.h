@@ -8,7 +8,7 @@
 //
 // Authored fields: "_saveData" (the save asset's name, "SaveData"), one file per
 // static-data asset (GameStaticData), "_levelView" (the LevelView object),
-// "_soundManager" (the SoundManager object).
+// "_soundManager" (the SoundManager object), "_tutorialController" (the island's tutorial script).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +32,12 @@
 #include "guidance/dialogue/DialogController.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/quests/QuestsUIMenuController.h"
+#include "guidance/tutorial/BaseTutorialController.h"
 #include "hunt/camera/CameraService.h"
 #include "hunt/spawners/BossesSpawnService.h"
 #include "hunt/views/level/LevelView.h"
+#include "production/cashiers/CashiersService.h"
+#include "production/clients/ClientsService.h"
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
@@ -57,10 +60,13 @@ struct IslandServices {
     givers::GiversGenerationService* giversGenerationService = nullptr;
     const resources::ResVisualData* resVisualData = nullptr;
     quests::QuestsService* questsService = nullptr;
+    production::CashiersService* cashiersService = nullptr;
     camera::CameraService* cameraService = nullptr;
     production::MinersService* minersService = nullptr;
     production::StorageWorkersService* storageWorkersService = nullptr;
     spawners::BossesSpawnService* bossesSpawnService = nullptr;
+    // Not handed over: the island's tutorial starts its generation.
+    production::ClientsService* clientsService = nullptr;
 };
 
 class Game : public engine::ComponentOf<Game, tools::StaticBehaviour<Game>> {
@@ -117,6 +123,7 @@ private:
     std::shared_ptr<GameDataState> _gameDataState = GameDataState::Instance();
     engine::Ref<views::level::LevelView> _levelView;
     engine::Ref<sound::SoundManager> _soundManager;
+    engine::Ref<tutorial::BaseTutorialController> _tutorialController;
     Disposables _disposables;
 
     // Row 2: the flying-coin factory, not disposable.

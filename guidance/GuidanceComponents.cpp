@@ -4,6 +4,7 @@
 
 #include "core/data/DataReader.h"
 #include "core/data/TypeRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "guidance/quests/types/QuestBuild.h"
 #include "guidance/quests/types/QuestConvertCount.h"
 #include "guidance/quests/types/QuestConverterPriceLevel.h"
@@ -11,9 +12,15 @@
 #include "guidance/quests/types/QuestGather.h"
 #include "guidance/quests/types/QuestGradeCashierSpeed.h"
 #include "guidance/quests/types/QuestGradeConverterMain.h"
+#include "guidance/quests/types/QuestGradeHuntersDamage.h"
+#include "guidance/quests/types/QuestGradeStorageWorkersSpeed.h"
 #include "guidance/quests/types/QuestKillBoss.h"
 #include "guidance/quests/types/QuestNoQuest.h"
 #include "guidance/quests/types/QuestSell.h"
+#include "guidance/tutorial/BaseTutorialController.h"
+#include "guidance/tutorial/TutorialControllerForFirstLevel.h"
+#include "guidance/tutorial/TutorialControllerForTutorial.h"
+#include "guidance/tutorial/TutorialControllerSecondLevel.h"
 
 namespace zorez::guidance {
 
@@ -36,6 +43,11 @@ void RegisterQuest(const std::string& type, F make) {
 }  // namespace
 
 void RegisterGuidanceComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<tutorial::BaseTutorialController>("BaseTutorialController");
+    ComponentRegistry::Register<tutorial::TutorialControllerForTutorial>("TutorialControllerForTutorial");
+    ComponentRegistry::Register<tutorial::TutorialControllerForFirstLevel>("TutorialControllerForFirstLevel");
+    ComponentRegistry::Register<tutorial::TutorialControllerSecondLevel>("TutorialControllerSecondLevel");
     RegisterQuest("QuestBuild",
                   [](const data::DataReader& r) { return std::make_shared<quests::QuestBuild>(r.Enum<places::PlaceId>("id")); });
     RegisterQuest("QuestCurrency", [](const data::DataReader& r) {
@@ -62,6 +74,10 @@ void RegisterGuidanceComponents() {
     });
     RegisterQuest("QuestGradeCashierSpeed",
                   [](const data::DataReader&) { return std::make_shared<quests::QuestGradeCashierSpeed>(); });
+    RegisterQuest("QuestGradeHuntersDamage",
+                  [](const data::DataReader&) { return std::make_shared<quests::QuestGradeHuntersDamage>(); });
+    RegisterQuest("QuestGradeStorageWorkersSpeed",
+                  [](const data::DataReader&) { return std::make_shared<quests::QuestGradeStorageWorkersSpeed>(); });
 }
 
 }  // namespace zorez::guidance

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ZOREZ_FUZZ_SECONDS:-20}
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DZOREZ_COMPRESS_DEBUG=ON >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 shopt -s nullglob
 for target in build/fuzz/fuzz/fuzz_*; do

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 for preset in dev asan; do
-  cmake --preset "$preset"
+  cmake --preset "$preset" -DZOREZ_COMPRESS_DEBUG=ON
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done

@@ -37,6 +37,13 @@ std::vector<engine::Event<>*> LevelsMenuView::CloseButtons() {
     return events;
 }
 
+std::vector<engine::Button*> LevelsMenuView::CloseButtonViews() const {
+    std::vector<engine::Button*> buttons;
+    for (const auto& button : _closeButtons)
+        if (engine::Button* b = button.get()) buttons.push_back(b);
+    return buttons;
+}
+
 void LevelsMenuView::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_buyButton", _buyButton);
     HudFields::ReadList(reader, "_closeButtons", _closeButtons);

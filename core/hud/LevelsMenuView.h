@@ -15,6 +15,8 @@ public:
     void SetParts(engine::Button* buyButton, const std::vector<engine::Button*>& closeButtons, engine::Text* priceText);
     engine::Button* BuyButtonView() const { return _buyButton.get(); }
     engine::Text* PriceText() const { return _priceText.get(); }
+    // The close buttons that still live.
+    std::vector<engine::Button*> CloseButtonViews() const;
 
     void SetActive(bool active) override;
     void SetPriceText(const std::string& text) override;

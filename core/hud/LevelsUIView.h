@@ -26,6 +26,8 @@ public:
     engine::Image* LevelIcon() const { return _levelIcon.get(); }
     engine::GameObject* Alert() const { return _alert.get(); }
     engine::GameObject* ButtonContainer() const { return _buttonContainer.get(); }
+    // The islands menu, or none.
+    hud::LevelsMenuView* MenuView() const { return _levelsMenuView.get(); }
 
     // Throws std::logic_error when the scene gives no islands menu.
     levels::ILevelsMenuView& LevelsMenuView() override;

@@ -5,6 +5,8 @@
 #include "core/analytics/DataSender.h"
 #include "core/currencies/CurrencyService.h"
 #include "core/hud/GradeMenuView.h"
+#include "core/hud/LevelsUIView.h"
+#include "core/hud/UIContainer.h"
 #include "core/hud/TutorialArrow.h"
 #include "core/levels/LevelsService.h"
 #include "engine/async/Awaiters.h"
@@ -17,6 +19,11 @@
 #include "guidance/quests/QuestsUIMenuController.h"
 #include "guidance/quests/types/QuestBuild.h"
 #include "guidance/tutorial/EventWaits.h"
+#include "hunt/camera/CameraService.h"
+#include "hunt/givers/GiverController.h"
+#include "hunt/givers/GiversGenerationService.h"
+#include "hunt/views/level/LevelView.h"
+#include "upgrades/features/ChecksService.h"
 #include "hunt/views/player/StopZoneView.h"
 #include "upgrades/grades/ILevelUpService.h"
 #include "upgrades/places/LockedPlacesService.h"
@@ -106,6 +113,26 @@ void BaseTutorialController::PointAt(engine::Button* button) {
     if (engine::RectTransform* rect = RectOf(button)) _tutorialArrow->ShowUIArrow(rect);
 }
 
+void BaseTutorialController::SetIslandsButtonActive(bool active) {
+    if (views::hud::LevelsUIView* islands = _levelView->UIContainer()->LevelsUIView()) islands->SetActive(active);
+}
+
+engine::Task<> BaseTutorialController::IntroduceIsland(std::vector<givers::GiverId> giverIds, checks::CheckId check,
+                                                       engine::CancellationToken token) {
+    auto self = engine::SharedFrom(this);
+    co_await engine::Delay(kCameraPause, token);
+    givers::GiversGenerationService* generation = _giversGenerationService;
+    for (givers::GiverId id : giverIds) {
+        engine::Task<givers::GiversGenerationService::GiverPtr> next = generation->GiverAsync(id, token);
+        givers::GiversGenerationService::GiverPtr giver = co_await next;
+        co_await _cameraService->AddAsync(giver->View().Transform(), kGiverShot, token);
+    }
+    co_await Write("level1.thisIslend");
+    co_await Write("level1.letsMakeaLot");
+    AddStartMoney();
+    _checksService->SetCheck(check);
+}
+
 engine::Task<> BaseTutorialController::BuildTask(places::PlaceId id, engine::CancellationToken token,
                                                  bool isMoveCamera) {
     auto self = engine::SharedFrom(this);
@@ -121,15 +148,18 @@ engine::Task<> BaseTutorialController::BuildTask(places::PlaceId id, engine::Can
         co_await engine::Delay(kCameraPause, token);
         co_await places->ShowPlace(id, token);
     }
-    if (!places->IsBought(id)) {
-        EventWaits::Getter<places::PlaceId> bought = [places] { return &places->EventBought(); };
-        std::function<bool(const places::PlaceId&)> isThis = [id](const places::PlaceId& placeId) {
-            return placeId == id;
-        };
-        engine::Task<places::PlaceId> purchase = EventWaits::Next(bought, isThis, token);
-        co_await purchase;
-    }
+    co_await WaitUntilBought(id, token);
     _tutorialArrow->ResetTarget();
+}
+
+engine::Task<> BaseTutorialController::WaitUntilBought(places::PlaceId id, engine::CancellationToken token) {
+    auto self = engine::SharedFrom(this);
+    lockedplaces::LockedPlacesService* places = _lockedPlacesService;
+    if (places->IsBought(id)) co_return;
+    EventWaits::Getter<places::PlaceId> bought = [places] { return &places->EventBought(); };
+    std::function<bool(const places::PlaceId&)> isThis = [id](const places::PlaceId& placeId) { return placeId == id; };
+    engine::Task<places::PlaceId> purchase = EventWaits::Next(bought, isThis, token);
+    co_await purchase;
 }
 
 engine::Task<> BaseTutorialController::WaitUntilAllQuestsDone(engine::CancellationToken token) {

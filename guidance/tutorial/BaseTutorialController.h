@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/saves/CheckId.h"
 #include "core/saves/PlaceId.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -22,6 +24,7 @@
 #include "framework/numbers/BigValue.h"
 #include "core/resources/ResId.h"
 #include "guidance/dialogue/HelperId.h"
+#include "core/saves/GiverId.h"
 
 namespace engine {
 class Button;
@@ -66,6 +69,7 @@ public:
     static constexpr float kCameraPause = 0.5f;
     static constexpr float kRewardsPause = 1.f;
     static constexpr float kButtonPause = 0.1f;
+    static constexpr float kGiverShot = 2.f;
 
     BaseTutorialController() = default;
     BaseTutorialController(const BaseTutorialController& other);
@@ -187,6 +191,14 @@ protected:
     void PointAt(engine::Button* button);
     // The button's rectangle, or none.
     static engine::RectTransform* RectOf(engine::Button* button);
+    // Ends when the place is bought, at once when it is already.
+    engine::Task<> WaitUntilBought(places::PlaceId id, engine::CancellationToken token);
+    // Shows or hides the button that opens the islands menu.
+    void SetIslandsButtonActive(bool active);
+    // Once per island (until `check` is set): a camera shot of each giver kind in turn,
+    // the two introduction lines, then the start money with the check.
+    engine::Task<> IntroduceIsland(std::vector<givers::GiverId> giverIds, checks::CheckId check,
+                                   engine::CancellationToken token);
 
     dialogue::DialogController* _dialogController = nullptr;
     views::hud::TutorialArrow* _tutorialArrow = nullptr;

@@ -62,6 +62,7 @@ void HealthController::Dispose() {
     _eventDeath.Clear();
     _eventDamage.Clear();
     _eventHeal.Clear();
+    _attacker.reset();
 }
 
 void HealthController::RestartRegeneration() {

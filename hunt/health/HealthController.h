@@ -45,7 +45,7 @@ public:
     engine::Vector3 LastDamageDirection() const override { return _lastDamageDirection; }
     const std::shared_ptr<interfaces::IGetPosition>& Attacker() const override { return _attacker; }
 
-    // Cancels a pending regeneration and drops every listener.
+    // Cancels a pending regeneration, drops every listener and forgets the last attacker.
     void Dispose();
 
 private:

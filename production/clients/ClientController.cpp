@@ -27,7 +27,7 @@ ClientController::ClientController(std::shared_ptr<production::ClientDataControl
                                    StorageService& storageService, float clientLeaveTimeLimit)
     : _clientDataController(std::move(clientDataController)),
       _view(&view),
-      _cashiersService(cashiersService.shared_from_this()),
+      _cashiersService(cashiersService.weak_from_this()),
       _storageService(&storageService),
       _clientLeaveTimeLimit(clientLeaveTimeLimit),
       _spawnPosition(view.Position()) {}
@@ -101,12 +101,19 @@ engine::Task<> ClientController::CashierInteraction(engine::CancellationToken to
         _cashierCts = std::make_unique<engine::CancellationTokenSource>();
         engine::CancellationTokenSource pass =
             engine::CancellationTokenSource::CreateLinkedTokenSource({token, _cashierCts->Token()});
-        _cashiersService->EventCashiersCountChanged.Add(this, &ClientController::OnCashiersCountChanged);
+        Cashiers().EventCashiersCountChanged.Add(this, &ClientController::OnCashiersCountChanged);
         co_await WorkWithCashier(std::move(cashier), pass.Token());
-        _cashiersService->EventCashiersCountChanged.Remove(this, &ClientController::OnCashiersCountChanged);
+        if (const auto cashiers = _cashiersService.lock())
+            cashiers->EventCashiersCountChanged.Remove(this, &ClientController::OnCashiersCountChanged);
         pass.Dispose();
         _cashierCts.reset();
     }
+}
+
+CashiersService& ClientController::Cashiers() const {
+    const auto cashiers = _cashiersService.lock();
+    if (!cashiers) throw engine::OperationCanceledException();
+    return *cashiers;
 }
 
 void ClientController::OnCashiersCountChanged() {
@@ -116,11 +123,11 @@ void ClientController::OnCashiersCountChanged() {
 engine::Task<std::shared_ptr<CashierController>> ClientController::WaitCashier(engine::CancellationToken token) {
     auto self = shared_from_this();
     std::shared_ptr<CashierController> cashier;
-    if (_cashiersService->TryGetBestCashier(cashier)) co_return cashier;
-    const engine::Vector3 place = _cashiersService->PositionInPlayerWaitLine(self);
+    if (Cashiers().TryGetBestCashier(cashier)) co_return cashier;
+    const engine::Vector3 place = Cashiers().PositionInPlayerWaitLine(self);
     co_await _view->GoToPoint(place, token);
-    co_await _view->RotateToPoint(_cashiersService->PlayerCashierView().Position(), kTurnTime, token);
-    while (!_cashiersService->TryGetBestCashier(cashier)) co_await engine::Delay(kWaitCashierTime, token);
+    co_await _view->RotateToPoint(Cashiers().PlayerCashierView().Position(), kTurnTime, token);
+    while (!Cashiers().TryGetBestCashier(cashier)) co_await engine::Delay(kWaitCashierTime, token);
     co_return cashier;
 }
 

@@ -54,11 +54,14 @@ private:
     engine::Task<std::shared_ptr<CashierController>> WaitCashier(engine::CancellationToken token);
     engine::Task<> WorkWithCashier(std::shared_ptr<CashierController> cashier, engine::CancellationToken token);
     engine::Task<> MoveToCashier(const CashierController& cashier, engine::CancellationToken token);
+    // The island's cashiers service; a client whose service has gone ends as cancelled.
+    CashiersService& Cashiers() const;
     void OnCashiersCountChanged();
 
     std::shared_ptr<production::ClientDataController> _clientDataController;
     IClientView* _view;
-    std::shared_ptr<CashiersService> _cashiersService;
+    // Not owned: the service keeps its clients in its lines, and it goes with the island.
+    std::weak_ptr<CashiersService> _cashiersService;
     StorageService* _storageService;
     float _clientLeaveTimeLimit;
     engine::CancellationTokenSource _cancellationTokenSource;

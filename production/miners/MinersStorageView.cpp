@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/data/AnimationsStaticDataReader.h"
-#include "core/data/StaticDataLoader.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCombinators.h"
 #include "engine/core/Log.h"
@@ -117,12 +115,6 @@ void MinersStorageView::Deserialize(engine::SceneReader& reader) {
     reader.ComponentRef("_stopZone", _stopZone);
     reader.ObjectRef("_serverPoint", [this](engine::GameObject* g) { _serverPoint = g->transform(); });
     reader.ComponentRef("_visibilityChecker", _visibilityChecker);
-    if (const std::string file = reader.String("_animationsStaticData"); !file.empty()) {
-        data::StaticDataLoader loader;
-        _animationsStaticData =
-            loader.Load<views::animations::AnimationsStaticData>(file, data::ReadAnimationsStaticData);
-        if (!_animationsStaticData) reader.Error("_animationsStaticData", "did not read; the default timings are used");
-    }
 }
 
 void MinersStorageView::OnCloned(const engine::CloneMap& map) {

@@ -5,8 +5,8 @@
 // out onto the player's.
 //
 // Authored fields: "_stopZone", "_serverPoint", "_visibilityChecker" (object
-// paths), "_animationsStaticData" (a flight-settings file; the default
-// settings without one).
+// paths). The flight timings are the island's (SetAnimationsStaticData); the
+// default ones until then.
 #include <memory>
 
 #include "engine/core/OrderedMap.h"
@@ -39,6 +39,9 @@ public:
     void SetParts(views::player::StopZoneView* stopZone, engine::Transform* serverPoint,
                   tools::VisibilityChecker* visibilityChecker,
                   std::shared_ptr<const views::animations::AnimationsStaticData> animationsStaticData);
+    void SetAnimationsStaticData(std::shared_ptr<const views::animations::AnimationsStaticData> data) {
+        _animationsStaticData = std::move(data);
+    }
 
     void Deserialize(engine::SceneReader& reader) override;
     void OnCloned(const engine::CloneMap& map) override;

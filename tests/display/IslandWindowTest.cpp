@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/hud/LevelsUIView.h"
 #include "engine/camera/Camera.h"
 #include "engine/display/DisplaySession.h"
 #include "engine/runtime/Engine.h"
@@ -160,6 +161,8 @@ TEST_F(IslandWindowTest, AClickOnAHudButtonRaisesItsClickOnce) {
     Play([&](engine::Engine& host, engine::DisplaySession& session) {
         UntilTheIslandRuns(session);
         Frames(session, 5);
+        // The tutorial keeps the islands-menu button hidden until its last steps.
+        host.FindFirstObjectByType<zorez::views::hud::LevelsUIView>()->SetActive(true);
         engine::GameObject* object = Find(host, "HUD/Levels/MenuButton");
         ASSERT_NE(object, nullptr);
         auto* button = object->GetComponent<engine::Button>();

@@ -230,6 +230,8 @@ TEST_F(CompositionRootTest, BuyingTheNextIslandWhileEverythingRunsDisposesTheOld
 
     auto* hud = engine().ActiveScene()->FindRoot("HUD")->GetComponent<zorez::views::hud::UIContainer>();
     ASSERT_NE(hud, nullptr);
+    // The tutorial keeps the islands-menu button hidden until its last steps.
+    hud->LevelsUIView()->SetActive(true);
     hud->LevelsUIView()->MenuButtonView()->Press();
     auto* menu = dynamic_cast<zorez::views::hud::LevelsMenuView*>(&hud->LevelsUIView()->LevelsMenuView());
     ASSERT_NE(menu, nullptr);

@@ -59,8 +59,16 @@ TEST_F(IslandConvertersTest, EachIslandPlacesItsConvertersWithTheirMenus) {
     }
 }
 
+// The product copies of a stack that are shown.
+int ShownItems(const engine::Transform& stack) {
+    int shown = 0;
+    for (int i = 0; i < stack.childCount(); ++i)
+        if (stack.GetChild(i)->gameObject()->activeSelf()) ++shown;
+    return shown;
+}
+
 // On the tutorial island the player buys the blender, drops the Res_1 of the bag
-// into it, sees the juice counted, then waits in its OUT zone and carries it.
+// into it, sees the juice pile up, then waits in its OUT zone and carries it.
 TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProducts) {
     zorez::game::Game& game = Boot(2);
     ASSERT_TRUE(game.IsInitialized());
@@ -100,12 +108,19 @@ TEST_F(IslandConvertersTest, ThePlayerFeedsTheTutorialConverterAndCarriesItsProd
     engine().StepSeconds(12.f);
     EXPECT_EQ(blender->OutCount(), 2);
     EXPECT_EQ(machine.transform()->Find("OutCount")->gameObject()->GetComponent<engine::Text>()->text(), "2");
+    zorez::production::IStackLayoutView* stack = machine.LayoutView();
+    ASSERT_NE(stack, nullptr);
+    engine::Transform& pile = *machine.transform()->Find("Stack");
+    EXPECT_EQ(stack->VisibleCount(), 2);
+    EXPECT_EQ(ShownItems(pile), 2) << "the juice stands on the stack";
 
     visit(machine.OutStopZoneView()->Position());
     engine().StepSeconds(30.f);
     EXPECT_EQ(bag.Count(ResId::Converted_1), 4);
     EXPECT_EQ(blender->InCount(), 0);
     EXPECT_EQ(blender->OutCount(), 0);
+    EXPECT_EQ(stack->VisibleCount(), 0);
+    EXPECT_EQ(ShownItems(pile), 0) << "the carried juice left the stack";
     EXPECT_FALSE(blender->IsConverted());
     EXPECT_EQ(game.SaveData()->Converters().GetConverterSave(ResId::Converted_1)->CountOut, 0);
 }

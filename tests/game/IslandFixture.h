@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
 #include "core/saves/SaveData.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector3.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/camera/Camera.h"
@@ -28,9 +30,15 @@ protected:
     static constexpr int kIsland2 = 3;
     static constexpr int kIsland3 = 4;
 
-    IslandTest() {
+    // The same seed for every island test: spawns, orders and giver moves
+    // replay the same way on every run. Unless the test is about the tutorial
+    // island's greeting, the save has it behind it: the greeting switches the
+    // saw off until the saw's pick-up.
+    explicit IslandTest(bool isGreetingAhead = false) {
+        engine::Random::SetSeed(1);
         game::RegisterAllComponentTypes();
         saves::SaveAssets::SetStore(store);
+        if (!isGreetingAhead) EditSave([](saves::SaveData& save) { save.Checks().Add(checks::CheckId::TutorialStarted); });
     }
     ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
 
@@ -43,6 +51,13 @@ protected:
         save.Save();
         saves::SaveAssets::SetStore(store);
         saves::SaveAssets::Get(saves::SaveData::kAssetName)->Load();
+    }
+    // Marks the places unlocked and paid in the save.
+    static void Buy(saves::SaveData& save, std::initializer_list<places::PlaceId> ids) {
+        for (places::PlaceId id : ids) {
+            save.LockedPlacesSave().UnlockState().Set(id, true);
+            save.LockedPlacesSave().PayState().State().Set(id, true);
+        }
     }
     // The island's scene, stepped until its services are built.
     game::Game& OpenIsland(int buildIndex) {

@@ -55,12 +55,13 @@ views::buildableplace::ILockedPlaceView& LockedPlacesService::GetStorageView(Pla
     return **view;
 }
 
-engine::Task<> LockedPlacesService::ShowPlace(PlaceId id, engine::CancellationToken token) {
+engine::Task<> LockedPlacesService::ShowPlace(PlaceId id, float seconds, engine::DelayType time,
+                                              engine::CancellationToken token) {
     auto self = shared_from_this();
     GetStorageView(id).SetCameraActive(true);
     bool cancelled = false;
     try {
-        co_await engine::Delay(2.f, engine::DelayType::UnscaledDeltaTime, token);
+        co_await engine::Delay(seconds, time, token);
     } catch (const engine::OperationCanceledException&) {
         cancelled = true;
     }

@@ -9,6 +9,7 @@
 #include "core/analytics/ILockedPlacesEvents.h"
 #include "core/currencies/CurrencyService.h"
 #include "core/saves/LockedPlacesSave.h"
+#include "engine/async/Awaiters.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/OrderedMap.h"
@@ -45,7 +46,11 @@ public:
     // Throws std::out_of_range for a place without a view.
     views::buildableplace::ILockedPlaceView& GetStorageView(PlaceId id) const;
     // The place's camera on for 2 s of unscaled time; off again also when cancelled.
-    engine::Task<> ShowPlace(PlaceId id, engine::CancellationToken token);
+    engine::Task<> ShowPlace(PlaceId id, engine::CancellationToken token) {
+        return ShowPlace(id, 2.f, engine::DelayType::UnscaledDeltaTime, token);
+    }
+    // The place's camera on for `seconds` of the given time; off again also when cancelled.
+    engine::Task<> ShowPlace(PlaceId id, float seconds, engine::DelayType time, engine::CancellationToken token);
     // The conditions of the places still locked, in the data's order, each object once.
     std::vector<std::shared_ptr<features::FeatureCondition>> GetLockedConditions() const;
 

@@ -15,7 +15,8 @@ namespace {
 
 class IslandQuestsDataTest : public zorez::testing::EngineTest {};
 
-// Each island's packs name quests it has, with rewards, and build only places of that island.
+// Each island's packs name quests it has, with rewards, and build only places of that island;
+// a pack fits the quest list's five rows.
 TEST_F(IslandQuestsDataTest, EveryPackQuestHasItsPrototypeAndBuildsAPlaceOfItsIsland) {
     guidance::RegisterGuidanceComponents();
     upgrades::RegisterUpgradesComponents();
@@ -30,6 +31,7 @@ TEST_F(IslandQuestsDataTest, EveryPackQuestHasItsPrototypeAndBuildsAPlaceOfItsIs
         ASSERT_GT(quests->GetLevelsCount(), 0);
         for (int level = 0; level < quests->GetLevelsCount(); ++level) {
             EXPECT_GE(quests->GetQuestsByLevel(level).size(), 3u) << level;
+            EXPECT_LE(quests->GetQuestsByLevel(level).size(), 5u) << level;
             ASSERT_NE(quests->GetReward(level), nullptr);
             EXPECT_FALSE(quests->GetReward(level)->empty()) << level;
             for (QuestId id : quests->GetQuestsByLevel(level)) {

@@ -13,6 +13,8 @@
 #include "guidance/quests/types/QuestConverterPriceLevel.h"
 #include "guidance/quests/types/QuestGradeCashierSpeed.h"
 #include "guidance/quests/types/QuestGradeConverterMain.h"
+#include "guidance/quests/types/QuestGradeHuntersDamage.h"
+#include "guidance/quests/types/QuestGradeStorageWorkersSpeed.h"
 #include "guidance/quests/types/QuestKillBoss.h"
 #include "guidance/quests/types/QuestSell.h"
 #include "hunt/camera/CameraService.h"
@@ -84,6 +86,9 @@ TEST_F(QuestTypesTest, AQuestWithoutItsServiceLogsOnceAtStartAndStaysIdle) {
         {std::make_shared<QuestGradeConverterMain>(), "QuestGradeConverterMain: ConvertersService is null"},
         {std::make_shared<QuestSell>(), "QuestSell: CashiersService is null"},
         {std::make_shared<QuestGradeCashierSpeed>(), "QuestGradeCashierSpeed: CashiersService is null"},
+        {std::make_shared<QuestGradeHuntersDamage>(), "QuestGradeHuntersDamage: MinersService is null"},
+        {std::make_shared<QuestGradeStorageWorkersSpeed>(),
+         "QuestGradeStorageWorkersSpeed: StorageWorkersService is null"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -104,9 +109,16 @@ TEST_F(QuestTypesTest, DescriptionsFillTheirKeysInTheCurrentLanguage) {
                   "QuestBuild", {localization::LocalizationManager::Localize("PlaceId.Converter1")}));
     EXPECT_EQ(QuestKillBoss().GetDescription(), "Defeat the boss");
     resources::ResVisualData visuals;
+    visuals.ResNameKeys().Set(ResId::Res_2, "ResId.Res_2");
     auto gather = Gather(ResId::Res_2, 12);
     gather->SetService(visuals);
-    EXPECT_EQ(gather->GetDescription(), "Gather 12 ");
+    EXPECT_EQ(gather->GetDescription(), "Gather 12 berries");
+    QuestGradeHuntersDamage damage;
+    damage.SetMaxCount(2);
+    EXPECT_EQ(damage.GetDescription(), "Raise the miners' damage to level 2");
+    QuestGradeStorageWorkersSpeed speed;
+    speed.SetMaxCount(3);
+    EXPECT_EQ(speed.GetDescription(), "Speed up the servers to level 3");
     localization::LocalizationManager::Reset();
 }
 
@@ -164,7 +176,9 @@ TEST_F(QuestsDataTest, ReadsEveryTypeWithItsFieldsPacksAndRewards) {
         "Quest_6": { "type": "QuestConverterPriceLevel", "maxCount": 2, "resId": "Converted_3" },
         "Quest_7": { "type": "QuestGradeConverterMain", "resId": "Converted_1" },
         "Quest_8": { "type": "QuestSell", "resId": "Converted_4" },
-        "Quest_9": { "type": "QuestGradeCashierSpeed", "maxCount": 3 }
+        "Quest_9": { "type": "QuestGradeCashierSpeed", "maxCount": 3 },
+        "Quest_10": { "type": "QuestGradeHuntersDamage", "maxCount": 2 },
+        "Quest_11": { "type": "QuestGradeStorageWorkersSpeed", "maxCount": 4 }
       },
       "levelQuests": [ ["Quest_1", "Quest_22_8_5"], ["Quest_3", "Quest_51_Boss1_map2"] ],
       "rewards": [ [ { "id": "Soft", "amount": "100" } ], [] ],
@@ -199,7 +213,10 @@ TEST_F(QuestsDataTest, ReadsEveryTypeWithItsFieldsPacksAndRewards) {
               ResId::Converted_1);
     EXPECT_EQ(std::dynamic_pointer_cast<QuestSell>(data->GetQuest(QuestId::Quest_8))->ResId(), ResId::Converted_4);
     EXPECT_EQ(std::dynamic_pointer_cast<QuestGradeCashierSpeed>(data->GetQuest(QuestId::Quest_9))->MaxCount(), 3);
-    EXPECT_EQ(data->Quests().size(), 9u);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestGradeHuntersDamage>(data->GetQuest(QuestId::Quest_10))->MaxCount(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuestGradeStorageWorkersSpeed>(data->GetQuest(QuestId::Quest_11))->MaxCount(),
+              4);
+    EXPECT_EQ(data->Quests().size(), 11u);
 }
 
 TEST_F(QuestsDataTest, ABrokenFileNamesTheFieldAndWhatIsWrong) {

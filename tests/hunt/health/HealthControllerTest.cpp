@@ -138,6 +138,7 @@ TEST_F(HealthControllerTest, NoRegenerationWithoutADelayAfterDeathOrAfterDispose
     auto disposed = Make(20.f);
     disposed->Damage(40, attacker);
     disposed->Dispose();
+    EXPECT_EQ(disposed->Attacker(), nullptr) << "disposal lets go of the last attacker";
     engine().StepSeconds(30.f);
 
     EXPECT_EQ(never->Health(), 60);

@@ -138,5 +138,36 @@ TEST_F(ClientControllerTest, AnOrderLineWithoutAStorageSendsTheClientHomeAngry) 
     EXPECT_EQ(completed.size(), 1u);
 }
 
+// Waiting in front of the player's desk or in the middle of a hired cashier's
+// serve, a client holds no share of the cashiers service: released with the
+// island, the service is freed, and the client's next look at the desks ends it.
+TEST_F(ClientControllerTest, AClientInLineLetsTheCashiersServiceGoAndEndsWithIt) {
+    const struct {
+        const char* name;
+        int hired;
+    } cases[] = {{"waiting in front of the player's desk", 0}, {"mid-serve at a hired desk", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cashierSave = std::make_shared<saves::CashiersSaveData>();
+        cashierSave->Employees()->Value = c.hired;
+        Shelf(ResId::Converted_1, 0.f, 5);
+        OpenShop();
+        MoodClientView* view = nullptr;
+        const auto client = Spawn({ResCount(ResId::Converted_1, 1)}, view);
+        engine().StepSeconds(3.f);
+        ASSERT_EQ(c.hired == 0 ? cashiers->PlayerWaitingClientsCount() : cashiers->Cashiers()[0]->OrdersCount(), 1);
+        const std::weak_ptr<CashiersService> watch = cashiers;
+        cashiers->Dispose();
+        cashiers.reset();
+        EXPECT_TRUE(watch.expired());
+        const std::size_t walks = view->walks.size();
+        engine().StepSeconds(10.f);
+        EXPECT_EQ(view->walks.size(), walks) << "the client walks nowhere after its desks are gone";
+        EXPECT_TRUE(completed.empty());
+        storages->Dispose();
+        storages.reset();
+    }
+}
+
 }  // namespace
 }  // namespace zorez::production::testing

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The island fixture first: core/hud/PlayerGradeUIView.h names player::PlayerParameterId
+// from inside views::, which a views::player namespace declared before it hides.
+#include "tests/game/IslandFixture.h"
+
+#include "core/analytics/DataSender.h"
+#include "core/hud/DialogView.h"
+#include "core/hud/LevelsMenuView.h"
+#include "core/hud/LevelsUIView.h"
+#include "core/hud/TutorialMoveHandView.h"
+#include "core/hud/UIContainer.h"
+#include "core/levels/LevelsService.h"
+#include "engine/platform/Pubkit.h"
+#include "guidance/tutorial/TutorialControllerForTutorial.h"
+#include "tests/game/TutorialPlayer.h"
+
+namespace {
+
+using zorez::checks::CheckId;
+using zorez::currencies::CurrencyId;
+using zorez::numbers::BigValue;
+using zorez::testing::TutorialPlayer;
+
+struct Step {
+    std::string island;
+    int index = 0;
+    std::string status;
+    bool operator==(const Step&) const = default;
+};
+
+class IslandTutorialTest : public zorez::testing::IslandTest {
+protected:
+    IslandTutorialTest() : IslandTest(true) { zorez::analytics::DataSender::SetKit(kit); }
+    ~IslandTutorialTest() override { zorez::analytics::DataSender::SetKit(nullptr); }
+
+    std::vector<Step> Steps() const {
+        std::vector<Step> steps;
+        for (const auto& call : kit->Calls()) {
+            if (call.name != "TutorialStep") continue;
+            steps.push_back({std::get<std::string>(*call.arguments.Find("tutorialName")),
+                             std::get<int>(*call.arguments.Find("tutorialStepID")),
+                             std::get<std::string>(*call.arguments.Find("stepStatus"))});
+        }
+        return steps;
+    }
+    bool HasStep(int index, const std::string& status) const {
+        for (const Step& step : Steps())
+            if (step.index == index && step.status == status) return true;
+        return false;
+    }
+    zorez::saves::SaveData& Save() { return *zorez::game::Game::Current()->SaveData(); }
+    BigValue Soft() { return Save().Currency().Count(CurrencyId::Soft); }
+    bool IsChecked(CheckId id) { return Save().Checks().Contains(id); }
+    zorez::views::hud::UIContainer& Hud() { return *Level().UIContainer(); }
+    bool IsDialogueOpen() { return Hud().DialogView()->Window()->activeInHierarchy(); }
+
+    std::shared_ptr<engine::Pubkit> kit = std::make_shared<engine::Pubkit>();
+};
+
+// A fresh save: the greeting's 150 Soft come only after its four lines are
+// closed and the joystick is pressed; a restart before that grants them once.
+TEST_F(IslandTutorialTest, TheGreetingGrantsItsMoneyOnceAfterItsLinesAndTheJoystick) {
+    OpenIsland(kIsland1);
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return player.DialogueCloses() == 2; }, 10.f));
+    EXPECT_EQ(Soft(), BigValue(0));
+
+    // A restart in the middle of the greeting runs it again from its first line.
+    OpenIsland(kIsland1);
+    TutorialPlayer again(engine(), Level());
+    ASSERT_TRUE(again.PlayUntil([&] { return again.DialogueCloses() == 4; }, 20.f));
+    engine().StepSeconds(1.f);
+    EXPECT_TRUE(Hud().TutorialHand()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Soft(), BigValue(0)) << "the hint waits for the joystick";
+    EXPECT_FALSE(IsChecked(CheckId::TutorialStarted));
+    ASSERT_TRUE(again.PlayUntil([&] { return HasStep(1, "Completed"); }, 5.f));
+    EXPECT_EQ(Soft(), BigValue(zorez::tutorial::TutorialControllerForTutorial::kStartSoft));
+    EXPECT_TRUE(IsChecked(CheckId::TutorialStarted));
+    ExpectNoError();
+}
+
+// A fresh save on the tutorial island: the player does what the tutorial shows
+// through the first quest pack (step 13). Every step reports "Started" then
+// "Completed" on "Level_1", in order; the checks are set in their order; the
+// quests start only after step 10's lines.
+TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughItsFirstPack) {
+    constexpr int kLastStep = 13;
+    OpenIsland(kIsland1);
+    const float start = engine().time();
+    const std::vector<CheckId> expectedChecks = {CheckId::TutorialStarted, CheckId::SawPickedUp,
+                                                 CheckId::FirstBloodDone,  CheckId::MoveItemsToStorage,
+                                                 CheckId::TakeQuestRewards, CheckId::HuntAndGrade};
+    std::vector<CheckId> checks;
+    bool questsBeforeStep10 = false;
+    auto& quests = *zorez::game::Game::Current()->Services().questsService;
+    quests.EventQuestStarted().Add([&](zorez::quests::QuestId) { questsBeforeStep10 |= !HasStep(10, "Completed"); });
+    TutorialPlayer player(engine(), Level());
+    const bool done = player.PlayUntil(
+        [&] {
+            for (CheckId id : expectedChecks)
+                if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
+            return HasStep(kLastStep, "Completed");
+        },
+        1200.f);
+    const std::vector<Step> steps = Steps();
+    ASSERT_TRUE(done) << "stopped after " << steps.size() << " step reports, last: "
+                      << (steps.empty() ? std::string("none")
+                                        : std::to_string(steps.back().index) + " " + steps.back().status)
+                      << "; the player last " << player.LastAction();
+    std::vector<Step> expected;
+    for (int index = 1; index <= kLastStep; ++index) {
+        expected.push_back({"Level_1", index, "Started"});
+        expected.push_back({"Level_1", index, "Completed"});
+    }
+    ASSERT_GE(steps.size(), expected.size());
+    EXPECT_TRUE(std::vector<Step>(steps.begin(), steps.begin() + static_cast<long>(expected.size())) == expected);
+    EXPECT_EQ(checks, expectedChecks);
+    EXPECT_FALSE(questsBeforeStep10);
+    std::printf("[ pace     ] the tutorial island to step %d took %.0f s of game time\n", kLastStep,
+                engine().time() - start);
+    ExpectNoError();
+}
+
+// Every pack done, every check set: steps 23 to 25 run on every start. The
+// islands menu's close buttons are shown exactly when its buy button cannot be
+// used; a purchase moves the game on, and "Completed 25" still names the
+// island the step started on.
+TEST_F(IslandTutorialTest, TheLastStepsLeadToTheBuyButtonWhichAloneLeavesAPayableMenu) {
+    struct Case {
+        const char* soft;
+        bool canBuy;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"15a", true}}) {
+        SCOPED_TRACE(c.soft);
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.SetToDefault();
+            for (int check = 1; check <= 9; ++check) save.Checks().Add(static_cast<CheckId>(check));
+            Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+            for (int pack = 0; pack < 4; ++pack) save.QuestsSaveData().NextLevel();
+            save.Currency().Set(CurrencyId::Soft, BigValue::FromCompact(c.soft));
+        });
+        kit->ClearCalls();
+        // Booted as the game boots, so that the purchase changes the scene through the scene gates.
+        ASSERT_TRUE(engine().Scenes().LoadScene(0));
+        engine().StepSeconds(3.f);
+        ASSERT_EQ(engine().ActiveScene()->buildIndex(), kIsland1);
+        auto& menu = *Hud().LevelsUIView()->MenuView();
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return HasStep(25, "Started"); }, 30.f)) << player.LastAction();
+        for (engine::Button* close : menu.CloseButtonViews()) EXPECT_EQ(close->gameObject()->activeSelf(), !c.canBuy);
+        player.PlayUntil([&] { return engine().ActiveScene()->buildIndex() != kIsland1; }, 10.f);
+        EXPECT_EQ(engine().ActiveScene()->buildIndex(), c.canBuy ? kIsland2 : kIsland1);
+        EXPECT_EQ(HasStep(25, "Completed"), c.canBuy);
+        if (c.canBuy) {
+            EXPECT_EQ(Steps().back(), (Step{"Level_1", 25, "Completed"}));
+        }
+    }
+    ExpectNoError();
+}
+
+// Without the saw's stop item the pick-up block is logged and skipped: the saw
+// is handed over as it is, the check stays unset and the hunt begins.
+TEST_F(IslandTutorialTest, AMissingSawItemSkipsItsBlock) {
+    EditSave([&](zorez::saves::SaveData& save) {
+        save.Checks().Add(CheckId::TutorialStarted);
+        Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+    });
+    ASSERT_TRUE(engine().Scenes().LoadScene(kIsland1));
+    engine().Destroy(engine().ActiveScene()->FindRoot("StopItems")->transform()->Find("ChainSaw")->gameObject());
+    ASSERT_NE(zorez::testing::StartIsland(engine()), nullptr);
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return HasStep(5, "Started"); }, 20.f)) << player.LastAction();
+    EXPECT_FALSE(HasStep(4, "Completed"));
+    EXPECT_FALSE(IsChecked(CheckId::SawPickedUp));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tutorial: the saw's stop item has no zone; its pick-up is skipped"));
+}
+
+// The second and third islands introduce themselves once: their givers are
+// shown, two helper lines are said, and only then the start money and the
+// island's check are given.
+TEST_F(IslandTutorialTest, TheNextIslandsIntroduceThemselvesOnce) {
+    struct Case {
+        int island;
+        CheckId check;
+        const char* startMoney;
+    };
+    for (const Case& c : {Case{kIsland2, CheckId::Level2Started, "10a"}, Case{kIsland3, CheckId::Level3Started, "100a"}}) {
+        SCOPED_TRACE(c.island);
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.SetToDefault();
+            save.LevelsSave().Level = c.island - kIsland1;
+        });
+        OpenIsland(c.island);
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return IsDialogueOpen(); }, 20.f));
+        EXPECT_EQ(Soft(), BigValue(0));
+        ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(c.check); }, 10.f));
+        EXPECT_EQ(player.DialogueCloses(), 2);
+        EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
+
+        OpenIsland(c.island);
+        TutorialPlayer again(engine(), Level());
+        again.PlayUntil([] { return false; }, 10.f);
+        EXPECT_EQ(again.DialogueCloses(), 0);
+        EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
+    }
+    ExpectNoError();
+}
+
+}  // namespace

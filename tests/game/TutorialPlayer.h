@@ -1,0 +1,72 @@
+#pragma once
+// A headless player for the island runs: it does what the tutorial shows,
+// frame by frame on the virtual clock. It closes each helper line once the
+// line has faded in, presses and lets go of the joystick while the move hint
+// shows, clicks the button the UI arrow points at, walks to the place the
+// world arrow points at (a giver it follows until the saw kills it) and stops
+// there, closes the popups that wait for a press (pack rewards, star levels)
+// and, with no arrow left, the grade menu or quest list the tutorial waits to
+// see closed.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Vector3.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Ref.h"
+#include "hunt/views/level/LevelView.h"
+
+namespace engine {
+class Button;
+class Joystick;
+}  // namespace engine
+
+namespace zorez::testing {
+
+class TutorialPlayer {
+public:
+    // The player walks on frames of this length (the island's movement and zones stay exact).
+    static constexpr float kFrame = 1.f / 30.f;
+    // How near the player walks to what the arrow points at.
+    static constexpr float kReach = 0.8f;
+
+    TutorialPlayer(engine::Engine& engine, views::level::LevelView& level);
+    ~TutorialPlayer();
+
+    // Plays until `done` holds (true) or `maxSeconds` of game time pass (false).
+    bool PlayUntil(const std::function<bool()>& done, float maxSeconds);
+    // One decision and one frame.
+    void Step();
+
+    int DialogueCloses() const { return _dialogueCloses; }
+    int ButtonClicks() const { return _buttonClicks; }
+    // What the player did last, for failure messages.
+    const std::string& LastAction() const { return _lastAction; }
+
+private:
+    bool CloseDialogue();
+    bool AnswerMoveHint();
+    bool ClickPointedButton();
+    bool ClosePopups();
+    bool FollowArrow();
+    bool CloseOpenMenus();
+    engine::Button* PointedButton() const;
+    // The joystick on the HUD, pressed and steered as a finger would.
+    engine::Joystick* Joystick() const;
+    void Hold(engine::Vector3 to);
+    void Release();
+
+    engine::Engine* _engine;
+    // The island played; once its scene is gone the player only lets time pass.
+    engine::Ref<views::level::LevelView> _level;
+    bool _holding = false;
+    float _nextPress = 0.f;
+    float _stoppedSince = -1.f;
+    std::optional<engine::Vector3> _stoppedAt;
+    float _idleSince = -1.f;
+    int _dialogueCloses = 0;
+    int _buttonClicks = 0;
+    std::string _lastAction;
+};
+
+}  // namespace zorez::testing
