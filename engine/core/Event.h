@@ -9,10 +9,9 @@
 // Listeners are kept in the order they were added and never copied. A raise
 // runs over the ones listed when it began, skipping those removed before it
 // began; a removal only marks its listener, and the marked ones are packed
-// away once they are the majority and no raise is running. Adding and
-// removing by id cost amortised constant time (an id finds its listener
-// through a table of places, made anew when the list is packed), removing by
-// key the listeners of that key.
+// away once they are the majority and no raise is running. Adding costs
+// amortised constant time, removing by id a binary search, removing by key
+// the listeners of that key.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -133,68 +132,13 @@ private:
         std::uint64_t removedAt = 0;
     };
 
-    // Ids to places in the list: open addressing with linear probing, the ids
-    // spread by Fibonacci hashing; never more than half full. Ids are never 0,
-    // which marks a free slot. Nothing is erased: the table is made anew when
-    // the list is packed.
-    class Places {
-    public:
-        static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
-
-        std::size_t Find(ListenerId id) const {
-            if (_slots.empty()) return kMissing;
-            for (std::size_t i = Home(id);; i = (i + 1) & Mask()) {
-                if (_slots[i].id == id) return _slots[i].place;
-                if (_slots[i].id == 0) return kMissing;
-            }
-        }
-
-        void Insert(ListenerId id, std::size_t place) {
-            if ((_used + 1) * 2 > _slots.size()) Grow();
-            std::size_t i = Home(id);
-            while (_slots[i].id != 0) i = (i + 1) & Mask();
-            _slots[i] = Slot{id, place};
-            ++_used;
-        }
-
-        // Empties the table, sized for that many ids.
-        void Clear(std::size_t expected) {
-            _used = 0;
-            _bits = kMinBits;
-            while ((std::size_t{1} << _bits) < expected * 2) ++_bits;
-            _slots.assign(std::size_t{1} << _bits, Slot{});
-        }
-
-    private:
-        struct Slot {
-            ListenerId id = 0;
-            std::size_t place = 0;
-        };
-        static constexpr unsigned kMinBits = 3;
-
-        std::size_t Mask() const { return _slots.size() - 1; }
-        std::size_t Home(ListenerId id) const {
-            return static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ull) >> (64u - _bits));
-        }
-        void Grow() {
-            std::vector<Slot> old = std::move(_slots);
-            Clear(std::max<std::size_t>(old.size(), std::size_t{1} << kMinBits));
-            for (const Slot& s : old)
-                if (s.id != 0) Insert(s.id, s.place);
-        }
-
-        std::vector<Slot> _slots;
-        std::size_t _used = 0;
-        unsigned _bits = kMinBits;
-    };
-
     // The listeners, shared with the raises running over them (so an event
     // destroyed or cleared during a raise leaves that raise its list).
     struct List {
         // A deque, so that a listener added during a raise moves none that may be running.
         std::deque<Entry> entries;
-        // Where each entry's id lies in `entries`.
-        Places places;
+        // The entries' ids, in the same (rising) order.
+        std::vector<ListenerId> ids;
         // The listed ids of each key, oldest first.
         std::unordered_map<ListenerKey, std::vector<ListenerId>, ListenerKey::Hash> byKey;
         // Where the listeners removed while a raise ran lie; their handlers go when the last raise ends.
@@ -207,8 +151,10 @@ private:
 
         // The place of a listed listener, or kMissing.
         std::size_t Find(ListenerId id) const {
-            const std::size_t place = places.Find(id);
-            return place != kMissing && entries[place].removedAt == 0 ? place : kMissing;
+            auto it = std::lower_bound(ids.begin(), ids.end(), id);
+            if (it == ids.end() || *it != id) return kMissing;
+            auto place = static_cast<std::size_t>(it - ids.begin());
+            return entries[place].removedAt == 0 ? place : kMissing;
         }
 
         void Unkey(const Entry& e) {
@@ -256,11 +202,11 @@ private:
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 if (entries[i].removedAt != 0) continue;
                 if (packed != i) entries[packed] = std::move(entries[i]);
+                ids[packed] = entries[packed].id;
                 ++packed;
             }
             entries.resize(packed);
-            places.Clear(packed);
-            for (std::size_t i = 0; i < packed; ++i) places.Insert(entries[i].id, i);
+            ids.resize(packed);
         }
     };
 
@@ -289,8 +235,8 @@ private:
         if (!_list) _list = std::make_shared<List>();
         ListenerId id = ++_nextId;
         if (!key.empty()) _list->byKey[key].push_back(id);
-        _list->places.Insert(id, _list->entries.size());
         _list->entries.push_back(Entry{id, std::move(key), std::move(handler)});
+        _list->ids.push_back(id);
         ++_list->live;
         return id;
     }

@@ -31,14 +31,20 @@ protected:
     static constexpr int kIsland3 = 4;
 
     // The same seed for every island test: spawns, orders and giver moves
-    // replay the same way on every run. Unless the test is about the tutorial
-    // island's greeting, the save has it behind it: the greeting switches the
-    // saw off until the saw's pick-up.
-    explicit IslandTest(bool isGreetingAhead = false) {
+    // replay the same way on every run. Unless the test is about the islands'
+    // tutorials, the save has their openings behind it: the tutorial island's
+    // greeting (which switches the saw off until its pick-up) and the other
+    // islands' introductions and first guided quests.
+    explicit IslandTest(bool isTutorialAhead = false) {
         engine::Random::SetSeed(1);
         game::RegisterAllComponentTypes();
         saves::SaveAssets::SetStore(store);
-        if (!isGreetingAhead) EditSave([](saves::SaveData& save) { save.Checks().Add(checks::CheckId::TutorialStarted); });
+        if (!isTutorialAhead)
+            EditSave([](saves::SaveData& save) {
+                for (checks::CheckId id : {checks::CheckId::TutorialStarted, checks::CheckId::Level2Started,
+                                           checks::CheckId::Level2TutorialEnded, checks::CheckId::Level3Started})
+                    save.Checks().Add(id);
+            });
     }
     ~IslandTest() override { saves::SaveAssets::SetStore(nullptr); }
 

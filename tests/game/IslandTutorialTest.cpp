@@ -20,12 +20,17 @@
 #include "engine/platform/Pubkit.h"
 #include "guidance/tutorial/TutorialControllerForTutorial.h"
 #include "tests/game/TutorialPlayer.h"
+#include "tests/guidance/tutorial/FlagQuest.h"
+#include "guidance/quests/types/QuestGather.h"
+#include "guidance/quests/types/QuestSell.h"
+#include "production/cashiers/CashiersService.h"
 
 namespace {
 
 using zorez::checks::CheckId;
 using zorez::currencies::CurrencyId;
 using zorez::numbers::BigValue;
+using zorez::resources::ResId;
 using zorez::testing::TutorialPlayer;
 
 struct Step {
@@ -211,6 +216,92 @@ TEST_F(IslandTutorialTest, TheNextIslandsIntroduceThemselvesOnce) {
         EXPECT_EQ(again.DialogueCloses(), 0);
         EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
     }
+    ExpectNoError();
+}
+
+// The guides on the third island, whose script waits for its pack: the
+// player follows them as they point.
+class IslandGuidesTest : public zorez::testing::IslandTest {
+protected:
+    IslandGuidesTest() {
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.LevelsSave().Level = kIsland3 - kIsland1;
+            save.Checks().Add(CheckId::Level3Started);
+            Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+        });
+        OpenIsland(kIsland3);
+        tutorial = engine().ActiveScene()->FindRoot("Tutorial")->GetComponent<zorez::tutorial::BaseTutorialController>();
+    }
+    const zorez::game::IslandServices& Services() { return zorez::game::Game::Current()->Services(); }
+
+    zorez::tutorial::BaseTutorialController* tutorial = nullptr;
+};
+
+// The giver hunt points at one live giver after another until the bag holds
+// the count, then clears the arrow.
+TEST_F(IslandGuidesTest, TheHuntPointsAtGiversUntilTheBagHoldsTheCount) {
+    zorez::tutorial::testing::FlagQuest quest;
+    auto& bag = *Services().playerBag;
+    engine::Task<> hunt = tutorial->GatherCountTask(ResId::Res_1, quest, 3, tutorial->Token());
+    auto* arrow = Level().UIContainer()->TutorialArrow();
+    EXPECT_TRUE(arrow->Tracker()->IsHaveTarget());
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return hunt.IsCompleted(); }, 120.f)) << player.LastAction();
+    EXPECT_EQ(hunt.Status(), engine::TaskStatus::Succeeded);
+    EXPECT_GE(bag.Count(ResId::Res_1), 3);
+    EXPECT_FALSE(arrow->Tracker()->IsHaveTarget());
+    ExpectNoError();
+}
+
+// A sale pass never waits for more products than the bag can carry: with room
+// for two and ten still to sell, the guide gathers, converts, has the juice
+// stocked and then points at the cashier zone for its sale.
+TEST_F(IslandGuidesTest, ASalePassFitsTheBag) {
+    auto& bag = *Services().playerBag;
+    bag.SetSize(2);
+    zorez::quests::QuestSell quest(ResId::Converted_1);
+    quest.SetMaxCount(10);
+    quest.SetService(Services().questsService->CountService());
+    ASSERT_EQ(quest.CountLeft(), 10);
+    int carried = 0;
+    bag.Changed.Add([&](const zorez::resources::ResChangeEvent& change) {
+        if (change.Id() == ResId::Converted_1) carried = std::max(carried, change.NewAmount());
+    });
+    auto* arrow = Level().UIContainer()->TutorialArrow();
+    const engine::Vector3 desk = Services().cashiersService->PlayerStopZonePosition();
+    auto pointsAtTheDesk = [&] {
+        const auto target = arrow->Tracker()->TargetPosition();
+        return target && engine::Vector3::Distance(*target, desk) < 0.01f;
+    };
+    engine::CancellationTokenSource stop =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({tutorial->Token()});
+    engine::Task<> selling = tutorial->SellCountTask(quest, ResId::Converted_1, stop.Token());
+    TutorialPlayer player(engine(), Level());
+    EXPECT_TRUE(player.PlayUntil(pointsAtTheDesk, 300.f)) << player.LastAction();
+    EXPECT_EQ(carried, 2);
+    stop.Cancel();
+    EXPECT_TRUE(selling.IsCanceled());
+    stop.Dispose();
+    ExpectNoError();
+}
+
+// A quest race: the hunt is cut short when the gather quest completes, the
+// arrow is cleared and the done quests' rewards are guided in the quest list.
+TEST_F(IslandGuidesTest, AGatherRaceEndsWithTheQuestAndGuidesItsRewards) {
+    using zorez::quests::QuestId;
+    auto& quests = *Services().questsService;
+    auto& bag = *Services().playerBag;
+    bag.SetSize(100);
+    auto& gather = dynamic_cast<zorez::quests::QuestGather&>(quests.GetQuest(QuestId::Quest_81));
+    bag.Put(ResId::Res_1, gather.MaxCount() - 1);
+    ASSERT_FALSE(gather.IsDone());
+    engine::Task<> race = tutorial->QuestGatherTask(gather, tutorial->Token());
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return gather.IsDone(); }, 120.f)) << player.LastAction();
+    EXPECT_FALSE(Level().UIContainer()->TutorialArrow()->Tracker()->IsHaveTarget());
+    ASSERT_TRUE(player.PlayUntil([&] { return race.IsCompleted(); }, 60.f)) << player.LastAction();
+    EXPECT_EQ(race.Status(), engine::TaskStatus::Succeeded);
+    for (QuestId id : {QuestId::Quest_81, QuestId::Quest_82, QuestId::Quest_83}) EXPECT_TRUE(quests.IsRewarded(id));
     ExpectNoError();
 }
 

@@ -137,8 +137,8 @@ TEST(EventTest, ChurnKeepsTheOrderOfTheRemainingListeners) {
     EXPECT_EQ(evt.ListenerCount(), expected.size());
 }
 
-// Ids find their listeners across many packings of the list and growths of
-// its table of places; an id already removed, or never given, removes nothing.
+// Ids find their listeners across many packings of the list; an id already
+// removed, or never given, removes nothing.
 TEST(EventTest, RemovalByIdFindsItsListenerAfterPacking) {
     Event<int> evt;
     std::vector<int> calls;
