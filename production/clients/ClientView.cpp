@@ -5,6 +5,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/tween/TweenTasks.h"
@@ -90,11 +91,22 @@ engine::Task<> ClientView::GoToPoint(engine::Vector3 point, engine::Cancellation
     auto self = engine::SharedFrom(this);
     if (IsAgentReady()) _agent->SetDestination(point);
     co_await engine::Delay(kSettleTime, token);
-    auto arrived = [this] {
+    // Arrived once at rest on the spot, or once held near it for a while by
+    // the agents around it (a client pressed against its neighbours never
+    // comes to rest).
+    float nearSince = -1.f;
+    auto arrived = [this, &nearSince] {
         if (!IsAgentReady()) return false;
         const engine::NavMeshAgent& agent = *_agent;
-        return agent.remainingDistance() <= agent.stoppingDistance() + kArriveTolerance &&
-               agent.velocity().SqrMagnitude() < 0.1f;
+        const float remaining = agent.remainingDistance();
+        if (remaining <= agent.stoppingDistance() + kArriveTolerance && agent.velocity().SqrMagnitude() < 0.1f)
+            return true;
+        if (remaining > agent.stoppingDistance() + kNearTolerance) {
+            nearSince = -1.f;
+            return false;
+        }
+        if (nearSince < 0.f) nearSince = engine::Time::time();
+        return engine::Time::time() - nearSince >= kHeldNearTime;
     };
     co_await engine::WaitUntil(arrived, token);
 }

@@ -151,7 +151,7 @@ TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSav
     const zorez::production::CashierController* playerDesk = cashiers.PlayerCashierController();
     const int inLine = hired.OrdersCount() + (playerDesk != nullptr ? playerDesk->OrdersCount() : 0);
     EXPECT_EQ(sold + 2 * inLine, kStock) << "every juice off the shelf is paid or held by a client in line";
-    EXPECT_GT(sold, kStock * 9 / 10);
+    EXPECT_EQ(inLine, 0) << "no client is left standing short of its place in a line";
     EXPECT_GT(soldByHired, 0);
     EXPECT_GT(sold - soldByHired, 0) << "the player's desk takes the clients the busy hired desk leaves";
     EXPECT_GT(pileFilled, 0) << "the hired cashier's sales lay on the pile while the player was away";
