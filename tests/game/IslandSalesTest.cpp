@@ -111,8 +111,8 @@ TEST_F(IslandSalesTest, TheCashiersGradesAreBoughtInTheirMenusOnceTheirPlaceIsBo
 // Thirty game minutes on island 2 with one cashier hired: the player serves at
 // the desk four minutes in five and walks off for the fifth, when the hired
 // cashier's sales land on the pile, collected on the way back. The shelf sells
-// out, every juice is paid once, and the money is in the saved game written
-// when the window loses focus.
+// out, every juice sold is paid once, and the money is in the saved game
+// written when the window loses focus.
 TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSave) {
     constexpr int kStock = 400;
     EditSave([](zorez::saves::SaveData& save) { save.Cashiers().Employees()->Value = 1; });
@@ -147,11 +147,15 @@ TEST_F(IslandSalesTest, ThirtyMinutesOfSalesAtThePlayersAndAHiredDeskReachTheSav
         engine().StepSeconds(1.f);
     engine().StepSeconds(5.f);
     EXPECT_EQ(game.SaveData()->StorageSaveData().GetStorage(ResId::Converted_1)->Count, 0) << "sold out";
-    EXPECT_EQ(sold, kStock);
+    // A client of this storage orders two juices and queues at a desk only once it holds both.
+    const zorez::production::CashierController* playerDesk = cashiers.PlayerCashierController();
+    const int inLine = hired.OrdersCount() + (playerDesk != nullptr ? playerDesk->OrdersCount() : 0);
+    EXPECT_EQ(sold + 2 * inLine, kStock) << "every juice off the shelf is paid or held by a client in line";
+    EXPECT_GT(sold, kStock * 9 / 10);
     EXPECT_GT(soldByHired, 0);
     EXPECT_GT(sold - soldByHired, 0) << "the player's desk takes the clients the busy hired desk leaves";
     EXPECT_GT(pileFilled, 0) << "the hired cashier's sales lay on the pile while the player was away";
-    EXPECT_EQ(Earned(game) - before, unitPrice * static_cast<std::int64_t>(kStock)) << "each juice paid once";
+    EXPECT_EQ(Earned(game) - before, unitPrice * static_cast<std::int64_t>(sold)) << "each juice paid once";
 
     engine().NotifyApplicationFocus(false);
     zorez::saves::SaveData saved(store);
