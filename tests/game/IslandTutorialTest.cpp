@@ -92,16 +92,16 @@ TEST_F(IslandTutorialTest, TheGreetingGrantsItsMoneyOnceAfterItsLinesAndTheJoyst
 }
 
 // A fresh save on the tutorial island: the player does what the tutorial shows
-// through the first quest pack (step 13). Every step reports "Started" then
-// "Completed" on "Level_1", in order; the checks are set in their order; the
-// quests start only after step 10's lines.
-TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughItsFirstPack) {
-    constexpr int kLastStep = 13;
+// and plays the island's economy where the tutorial waits for money, through
+// the cashiers' grades (step 15). Every step reports "Started" then "Completed"
+// on "Level_1", in order; the checks are set in their order; the quests start
+// only after step 10's lines.
+TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrades) {
+    constexpr int kLastStep = 15;
     OpenIsland(kIsland1);
     const float start = engine().time();
-    const std::vector<CheckId> expectedChecks = {CheckId::TutorialStarted, CheckId::SawPickedUp,
-                                                 CheckId::FirstBloodDone,  CheckId::MoveItemsToStorage,
-                                                 CheckId::TakeQuestRewards, CheckId::HuntAndGrade};
+    std::vector<CheckId> expectedChecks;
+    for (int check = 1; check <= static_cast<int>(CheckId::HuntAndGrade); ++check) expectedChecks.push_back(static_cast<CheckId>(check));
     std::vector<CheckId> checks;
     bool questsBeforeStep10 = false;
     auto& quests = *zorez::game::Game::Current()->Services().questsService;
@@ -109,16 +109,18 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughItsFirstPack) 
     TutorialPlayer player(engine(), Level());
     const bool done = player.PlayUntil(
         [&] {
-            for (CheckId id : expectedChecks)
-                if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
+            if (zorez::game::Game::Current() != nullptr)
+                for (CheckId id : expectedChecks)
+                    if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
             return HasStep(kLastStep, "Completed");
         },
-        1200.f);
+        7200.f);
     const std::vector<Step> steps = Steps();
     ASSERT_TRUE(done) << "stopped after " << steps.size() << " step reports, last: "
                       << (steps.empty() ? std::string("none")
                                         : std::to_string(steps.back().index) + " " + steps.back().status)
-                      << "; the player last " << player.LastAction();
+                      << "; the player last " << player.LastAction() << "; Soft " << Soft().ToCompactString();
+    const float took = engine().time() - start;
     std::vector<Step> expected;
     for (int index = 1; index <= kLastStep; ++index) {
         expected.push_back({"Level_1", index, "Started"});
@@ -128,8 +130,7 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughItsFirstPack) 
     EXPECT_TRUE(std::vector<Step>(steps.begin(), steps.begin() + static_cast<long>(expected.size())) == expected);
     EXPECT_EQ(checks, expectedChecks);
     EXPECT_FALSE(questsBeforeStep10);
-    std::printf("[ pace     ] the tutorial island to step %d took %.0f s of game time\n", kLastStep,
-                engine().time() - start);
+    std::printf("[ pace     ] the tutorial island to step %d took %.0f s of game time\n", kLastStep, took);
     ExpectNoError();
 }
 

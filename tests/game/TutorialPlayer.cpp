@@ -1,3 +1,10 @@
+// The island's services first: their headers name zorez::health and
+// zorez::player from inside views::, which the HUD's views:: namespaces hide.
+#include "game/Game.h"
+#include "production/cashiers/CashiersService.h"
+#include "production/converters/ConvertersService.h"
+#include "production/storages/StorageService.h"
+
 #include "tests/game/TutorialPlayer.h"
 
 #include <cmath>
@@ -11,12 +18,16 @@
 #include "core/hud/UIContainer.h"
 #include "core/hud/quests/QuestsMenu.h"
 #include "core/hud/quests/QuestsUIMenuView.h"
+#include "core/resources/ResReceiver.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/input/Joystick.h"
+#include "hunt/givers/GiverController.h"
+#include "hunt/givers/GiversGenerationService.h"
+#include "hunt/views/player/StopZoneView.h"
 #include "hunt/views/units/PlayerUnitView.h"
 
 namespace zorez::testing {
@@ -25,8 +36,15 @@ namespace {
 
 // Presses of the same kind are this far apart (unscaled seconds).
 constexpr float kPressInterval = 0.3f;
-// A stop this long in the same zone is made again (the zone's stream starts anew).
-constexpr float kRestopAfter = 8.f;
+// A stop this long at the same spot of the arrow means the player cannot go on there yet.
+constexpr float kStuckAfter = 8.f;
+// An economy errand is given up after this long (a giver out of reach, a desk without clients).
+constexpr float kErrandLimit = 30.f;
+// The hunt of an economy round stops once the bag holds this many of the input.
+constexpr int kHuntCount = 10;
+// How long the player stands in a converter, storage or cashier zone.
+constexpr float kZoneStand = 4.f;
+constexpr float kDeskStand = 8.f;
 // Menus are closed only after this long without an arrow.
 constexpr float kIdleBeforeClosing = 1.5f;
 // How near the arrow has to be to a button's pointing spot.
@@ -74,9 +92,12 @@ void TutorialPlayer::Step() {
         _engine->Step(kFrame);
         return;
     }
-    if (!FollowArrow()) {
+    if (!(_errands.empty() ? FollowArrow() : PlayEconomy())) {
         if (_idleSince < 0.f) _idleSince = now;
-        if (now - _idleSince >= kIdleBeforeClosing && CloseOpenMenus()) _idleSince = -1.f;
+        if (now - _idleSince >= kIdleBeforeClosing) {
+            if (!CloseOpenMenus()) StartEconomyRound();
+            _idleSince = -1.f;
+        }
     } else {
         _idleSince = -1.f;
     }
@@ -177,7 +198,12 @@ bool TutorialPlayer::FollowArrow() {
     }
     const float now = _engine->time();
     const bool sameStop = _stoppedAt && engine::Vector3::Distance(*_stoppedAt, Flat(*target)) < 0.01f;
-    if (!sameStop || now - _stoppedSince >= kRestopAfter) {
+    if (sameStop && now - _stoppedSince >= kStuckAfter) {
+        StartEconomyRound();
+        _stoppedAt.reset();
+        return true;
+    }
+    if (!sameStop) {
         // A stop in a zone is a press and a release there.
         if (engine::Joystick* joystick = Joystick()) joystick->Press();
         _holding = true;
@@ -202,6 +228,71 @@ bool TutorialPlayer::CloseOpenMenus() {
         if (menu->IsClosed()) continue;
         menu->HideMenu();
         _lastAction = "closed a grade menu";
+        return true;
+    }
+    return false;
+}
+
+void TutorialPlayer::StartEconomyRound() {
+    _errands.clear();
+    _errandStartedAt = -1.f;
+    _errandReachedAt = -1.f;
+    if (game::Game::Current() == nullptr) return;
+    const game::IslandServices& services = game::Game::Current()->Services();
+    auto at = [](engine::Vector3 spot) { return [spot]() -> std::optional<engine::Vector3> { return spot; }; };
+    for (int id = static_cast<int>(resources::ResId::Converted_1); id <= static_cast<int>(resources::ResId::Converted_6);
+         ++id) {
+        const auto product = static_cast<resources::ResId>(id);
+        production::ConverterController* converter = nullptr;
+        if (services.convertersService == nullptr || !services.convertersService->TryGetConverter(product, converter))
+            continue;
+        const resources::ResId input = services.convertersService->GetInId(product);
+        givers::GiversGenerationService* givers = services.giversGenerationService;
+        resources::ResReceiver* bag = services.playerBag;
+        auto hunt = [givers, bag, input]() -> std::optional<engine::Vector3> {
+            givers::GiversGenerationService::GiverPtr giver;
+            if (bag->IsFull() || bag->Count(input) >= kHuntCount ||
+                !givers->TryGetFirstUnit(givers->GetGiverByResId(input), giver))
+                return std::nullopt;
+            return giver->View().Transform()->position();
+        };
+        _errands.push_back({hunt, 0.f});
+        if (views::player::StopZoneView* zone = converter->View().InStopZoneView())
+            _errands.push_back({at(zone->Position()), kZoneStand});
+        if (views::player::StopZoneView* zone = converter->View().OutStopZoneView())
+            _errands.push_back({at(zone->Position()), kZoneStand});
+        std::shared_ptr<production::StorageClientsController> storage;
+        if (services.storageService != nullptr && services.storageService->TryGetController(product, storage))
+            if (views::player::StopZoneView* zone = storage->View().StopZoneView())
+                _errands.push_back({at(zone->Position()), kZoneStand});
+    }
+    if (services.cashiersService != nullptr)
+        _errands.push_back({at(services.cashiersService->PlayerStopZonePosition()), kDeskStand});
+}
+
+bool TutorialPlayer::PlayEconomy() {
+    const float now = _engine->time();
+    while (!_errands.empty()) {
+        const Errand& errand = _errands.front();
+        if (_errandStartedAt < 0.f) _errandStartedAt = now;
+        const std::optional<engine::Vector3> where = errand.where();
+        const bool stoodLongEnough = errand.stand > 0.f && _errandReachedAt >= 0.f && now - _errandReachedAt >= errand.stand;
+        if (!where || stoodLongEnough || now - _errandStartedAt >= kErrandLimit) {
+            _errands.erase(_errands.begin());
+            _errandStartedAt = -1.f;
+            _errandReachedAt = -1.f;
+            Release();
+            continue;
+        }
+        const engine::Vector3 to = Flat(*where) - Flat(_level->PlayerView()->Position());
+        if (to.Magnitude() > kReach) {
+            Hold(to);
+            _lastAction = "walked on an economy errand";
+            return true;
+        }
+        Release();
+        if (_errandReachedAt < 0.f) _errandReachedAt = now;
+        _lastAction = "stood on an economy errand";
         return true;
     }
     return false;

@@ -6,10 +6,15 @@
 // world arrow points at (a giver it follows until the saw kills it) and stops
 // there, closes the popups that wait for a press (pack rewards, star levels)
 // and, with no arrow left, the grade menu or quest list the tutorial waits to
-// see closed.
+// see closed. When the arrow keeps it standing at one spot (a place it cannot
+// pay yet, a wait for products) or gives it nothing to do, it plays one round
+// of the island's economy: hunts for each bought converter's input, feeds the
+// converter, takes its products to their storage and serves at the cashier
+// desk, then follows the arrow again.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/runtime/Engine.h"
@@ -50,6 +55,9 @@ private:
     bool ClosePopups();
     bool FollowArrow();
     bool CloseOpenMenus();
+    void StartEconomyRound();
+    // Walks the round's current errand; false once the round is over.
+    bool PlayEconomy();
     engine::Button* PointedButton() const;
     // The joystick on the HUD, pressed and steered as a finger would.
     engine::Joystick* Joystick() const;
@@ -64,6 +72,14 @@ private:
     float _stoppedSince = -1.f;
     std::optional<engine::Vector3> _stoppedAt;
     float _idleSince = -1.f;
+    // One spot of an economy round: where to go (none once the errand is done) and how long to stand there.
+    struct Errand {
+        std::function<std::optional<engine::Vector3>()> where;
+        float stand = 0.f;
+    };
+    std::vector<Errand> _errands;
+    float _errandReachedAt = -1.f;
+    float _errandStartedAt = -1.f;
     int _dialogueCloses = 0;
     int _buttonClicks = 0;
     std::string _lastAction;
