@@ -93,15 +93,14 @@ TEST_F(IslandTutorialTest, TheGreetingGrantsItsMoneyOnceAfterItsLinesAndTheJoyst
 
 // A fresh save on the tutorial island: the player does what the tutorial shows
 // and plays the island's economy where the tutorial waits for money, through
-// the cashiers' grades (step 15). Every step reports "Started" then "Completed"
-// on "Level_1", in order; the checks are set in their order; the quests start
-// only after step 10's lines.
-TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrades) {
-    constexpr int kLastStep = 15;
+// every quest pack to the islands menu's buy button (step 25). Every step
+// reports "Started" then "Completed" on "Level_1", in order; the checks are set
+// in their order; the quests start only after step 10's lines.
+TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandToTheIslandsMenu) {
     OpenIsland(kIsland1);
     const float start = engine().time();
     std::vector<CheckId> expectedChecks;
-    for (int check = 1; check <= static_cast<int>(CheckId::HuntAndGrade); ++check) expectedChecks.push_back(static_cast<CheckId>(check));
+    for (int check = 1; check <= static_cast<int>(CheckId::CardGrade); ++check) expectedChecks.push_back(static_cast<CheckId>(check));
     std::vector<CheckId> checks;
     bool questsBeforeStep10 = false;
     auto& quests = *zorez::game::Game::Current()->Services().questsService;
@@ -109,10 +108,9 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrad
     TutorialPlayer player(engine(), Level());
     const bool done = player.PlayUntil(
         [&] {
-            if (zorez::game::Game::Current() != nullptr)
-                for (CheckId id : expectedChecks)
-                    if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
-            return HasStep(kLastStep, "Completed");
+            for (CheckId id : expectedChecks)
+                if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
+            return HasStep(25, "Started");
         },
         7200.f);
     const std::vector<Step> steps = Steps();
@@ -122,15 +120,16 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrad
                       << "; the player last " << player.LastAction() << "; Soft " << Soft().ToCompactString();
     const float took = engine().time() - start;
     std::vector<Step> expected;
-    for (int index = 1; index <= kLastStep; ++index) {
+    for (int index = 1; index <= 24; ++index) {
         expected.push_back({"Level_1", index, "Started"});
         expected.push_back({"Level_1", index, "Completed"});
     }
-    ASSERT_GE(steps.size(), expected.size());
-    EXPECT_TRUE(std::vector<Step>(steps.begin(), steps.begin() + static_cast<long>(expected.size())) == expected);
+    expected.push_back({"Level_1", 25, "Started"});
+    EXPECT_EQ(steps, expected);
     EXPECT_EQ(checks, expectedChecks);
     EXPECT_FALSE(questsBeforeStep10);
-    std::printf("[ pace     ] the tutorial island to step %d took %.0f s of game time\n", kLastStep, took);
+    EXPECT_EQ(quests.Level(), quests.LevelsCount());
+    std::printf("[ pace     ] the tutorial island to the islands menu took %.0f s of game time\n", took);
     ExpectNoError();
 }
 
