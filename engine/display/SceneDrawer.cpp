@@ -9,6 +9,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/display/DrawnKinds.h"
 #include "engine/physics/Collider.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -18,7 +19,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -313,21 +313,23 @@ void SceneDrawer::Find(const Engine& engine) {
     _underCanvas.clear();
     engine.VisitActiveObjects([this](GameObject* object) {
         GameObject* parent = object->parent();
-        if ((parent && _underCanvas.count(parent)) || object->GetComponent<Canvas>()) {
+        if ((parent && _underCanvas.count(parent)) || DrawnKinds::HasCanvas(*object)) {
             _underCanvas.insert(object);
             return false;
         }
         for (const auto& component : object->components()) {
-            if (!component->IsAlive())
+            const std::uint8_t kinds = DrawnKinds::Of(*component);
+            if (kinds == 0 || !component->IsAlive())
                 continue;
-            if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-                _found.renderers.push_back(renderer);
-                if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
-                    _found.trails.push_back(trail);
-            } else if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) {
-                _found.systems.push_back(system);
-            } else if (auto* text = dynamic_cast<Text*>(component.get())) {
-                _found.texts.push_back(text);
+            Component* c = component.get();
+            if (kinds & DrawnKinds::kRenderer) {
+                _found.renderers.push_back(static_cast<Renderer*>(c));
+                if (kinds & DrawnKinds::kTrail)
+                    _found.trails.push_back(static_cast<TrailRenderer*>(c));
+            } else if (kinds & DrawnKinds::kParticleSystem) {
+                _found.systems.push_back(static_cast<ParticleSystem*>(c));
+            } else if (kinds & DrawnKinds::kText) {
+                _found.texts.push_back(static_cast<Text*>(c));
             }
         }
         return false;
