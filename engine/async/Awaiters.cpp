@@ -6,13 +6,7 @@ namespace engine {
 
 void FrameAwaiter::await_suspend(std::coroutine_handle<> h) {
     handle = h;
-    Engine::Current().Scheduler().Add(this, phase, _cancelImmediately);
-}
-
-bool DelayAwaiter::Check() {
-    const Engine& e = Engine::Current();
-    _elapsed += _type == DelayType::DeltaTime ? e.deltaTime() : e.unscaledDeltaTime();
-    return _elapsed >= _seconds;
+    Engine::Current().Scheduler().Add(this, phase, _cancelImmediately, _condition);
 }
 
 }  // namespace engine

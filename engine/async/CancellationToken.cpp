@@ -48,6 +48,8 @@ void CancellationTokenRegistration::Dispose() {
 
 bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled; }
 
+const bool* CancellationToken::CancelledFlag() const { return _state ? &_state->cancelled : nullptr; }
+
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();
 }

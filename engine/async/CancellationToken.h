@@ -41,6 +41,10 @@ public:
 
     bool IsCancellationRequested() const;
     bool CanBeCanceled() const { return _state != nullptr; }
+    // The flag that turns true when cancellation is requested, for a reader
+    // that checks many tokens in a row; nullptr when the token can never be
+    // cancelled. Valid while a copy of the token lives.
+    const bool* CancelledFlag() const;
     // Throws OperationCanceledException when cancellation was requested.
     void ThrowIfCancellationRequested() const;
     CancellationTokenRegistration Register(std::function<void()> callback) const;

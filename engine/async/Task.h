@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/async/OperationCanceledException.h"
+#include "engine/core/SlabAllocator.h"
 
 namespace engine {
 
@@ -87,8 +88,12 @@ ResumeIfLive MakeResume(std::coroutine_handle<> h);
 
 template <class T>
 struct PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = MakeShared<TaskState<T>>();
     void* frame = nullptr;
+
+    // Frames come from slabs, so the frames of tasks started together lie together.
+    static void* operator new(std::size_t size) { return AllocateBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { DeallocateBlock(frame, size); }
 
     PromiseBase() = default;
     PromiseBase(const PromiseBase&) = delete;

@@ -54,3 +54,20 @@ void SlabPool::AddSlab() {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void* AllocateBlock(std::size_t size) {
+    detail::SlabPool* pool = detail::SlabPool::For(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return pool != nullptr ? pool->Allocate() : ::operator new(size);
+}
+
+void DeallocateBlock(void* block, std::size_t size) noexcept {
+    detail::SlabPool* pool = detail::SlabPool::For(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    if (pool != nullptr)
+        pool->Deallocate(block);
+    else
+        ::operator delete(block, size);
+}
+
+}  // namespace engine

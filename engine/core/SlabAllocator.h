@@ -95,6 +95,11 @@ private:
     }
 };
 
+// A block of a size known only when it is asked for (a coroutine's frame),
+// from the slabs of that size; give it back with the same size.
+void* AllocateBlock(std::size_t size);
+void DeallocateBlock(void* block, std::size_t size) noexcept;
+
 template <class T, class... A>
 std::shared_ptr<T> MakeShared(A&&... args) {
     return std::allocate_shared<T>(SlabAllocator<T>(), std::forward<A>(args)...);

@@ -84,7 +84,7 @@ void Engine::Step(float unscaledDelta) {
     }
 
     ForEachLiveComponent(Component::kNoUpdate, [](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
-    _scheduler->Run(WaitPhase::Update);
+    _scheduler->Run(WaitPhase::Update, deltaTime(), _unscaledDeltaTime);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Step(_deltaTime);
     _tweens->Update(_deltaTime, _unscaledDeltaTime);
     ForEachLiveComponent(Component::kNoLateUpdate,
@@ -98,7 +98,7 @@ void Engine::RunFixedStep() {
     _scheduler->BeginFixedStep();
     ForEachLiveComponent(Component::kNoFixedUpdate,
                          [](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-    _scheduler->Run(WaitPhase::FixedUpdate);
+    _scheduler->Run(WaitPhase::FixedUpdate, deltaTime(), _unscaledDeltaTime);
     _inFixedStep = false;
 }
 
