@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@
 #include "guidance/quests/types/QuestGather.h"
 #include "guidance/quests/types/QuestSell.h"
 #include "production/cashiers/CashiersService.h"
+#include "engine/ui/CanvasGroup.h"
+#include "core/currencies/CurrencyService.h"
+#include "core/resources/ResReceiver.h"
+#include "production/converters/ConvertersService.h"
+#include "core/hud/TutorialArrow.h"
 
 namespace {
 
@@ -66,6 +72,33 @@ protected:
     zorez::views::hud::UIContainer& Hud() { return *Level().UIContainer(); }
     bool IsDialogueOpen() { return Hud().DialogView()->Window()->activeInHierarchy(); }
 
+    // The tutorial island on a save whose first sale is ahead: the greeting, both
+    // places, the saw and the first hunt behind it, the blender holding these counts.
+    void OpenBeforeTheFirstSale(int blenderIn, int blenderOut, const char* soft = "0") {
+        EditSave([&](zorez::saves::SaveData& save) {
+            save.SetToDefault();
+            for (CheckId id : {CheckId::TutorialStarted, CheckId::SawPickedUp, CheckId::FirstBloodDone}) save.Checks().Add(id);
+            Buy(save, {zorez::places::PlaceId::Converter1, zorez::places::PlaceId::Storage1});
+            auto blender = save.Converters().GetConverterSave(ResId::Converted_1);
+            blender->CountIn = blenderIn;
+            blender->CountOut = blenderOut;
+            save.Currency().Set(CurrencyId::Soft, BigValue::FromCompact(soft));
+        });
+        kit->ClearCalls();
+        OpenIsland(kIsland1);
+    }
+    // Steps frame by frame, closing each helper line once it has faded in, until `done` holds.
+    bool CloseLinesUntil(const std::function<bool()>& done, float maxSeconds) {
+        const float end = engine().time() + maxSeconds;
+        while (engine().time() < end) {
+            if (done()) return true;
+            auto* dialog = Hud().DialogView();
+            if (IsDialogueOpen() && dialog->TextGroup()->alpha() >= 0.999f) dialog->CloseButton()->Press();
+            engine().Step(TutorialPlayer::kFrame);
+        }
+        return done();
+    }
+
     std::shared_ptr<engine::Pubkit> kit = std::make_shared<engine::Pubkit>();
 };
 
@@ -93,15 +126,14 @@ TEST_F(IslandTutorialTest, TheGreetingGrantsItsMoneyOnceAfterItsLinesAndTheJoyst
 
 // A fresh save on the tutorial island: the player does what the tutorial shows
 // and plays the island's economy where the tutorial waits for money, through
-// the cashiers' grades (step 15). Every step reports "Started" then "Completed"
-// on "Level_1", in order; the checks are set in their order; the quests start
-// only after step 10's lines.
-TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrades) {
-    constexpr int kLastStep = 15;
+// every quest pack to the islands menu's buy button (step 25). Every step
+// reports "Started" then "Completed" on "Level_1", in order; the checks are set
+// in their order; the quests start only after step 10's lines.
+TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandToTheIslandsMenu) {
     OpenIsland(kIsland1);
     const float start = engine().time();
     std::vector<CheckId> expectedChecks;
-    for (int check = 1; check <= static_cast<int>(CheckId::HuntAndGrade); ++check) expectedChecks.push_back(static_cast<CheckId>(check));
+    for (int check = 1; check <= static_cast<int>(CheckId::CardGrade); ++check) expectedChecks.push_back(static_cast<CheckId>(check));
     std::vector<CheckId> checks;
     bool questsBeforeStep10 = false;
     auto& quests = *zorez::game::Game::Current()->Services().questsService;
@@ -109,10 +141,9 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrad
     TutorialPlayer player(engine(), Level());
     const bool done = player.PlayUntil(
         [&] {
-            if (zorez::game::Game::Current() != nullptr)
-                for (CheckId id : expectedChecks)
-                    if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
-            return HasStep(kLastStep, "Completed");
+            for (CheckId id : expectedChecks)
+                if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
+            return HasStep(25, "Started");
         },
         7200.f);
     const std::vector<Step> steps = Steps();
@@ -122,15 +153,85 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandThroughTheCashierGrad
                       << "; the player last " << player.LastAction() << "; Soft " << Soft().ToCompactString();
     const float took = engine().time() - start;
     std::vector<Step> expected;
-    for (int index = 1; index <= kLastStep; ++index) {
+    for (int index = 1; index <= 24; ++index) {
         expected.push_back({"Level_1", index, "Started"});
         expected.push_back({"Level_1", index, "Completed"});
     }
-    ASSERT_GE(steps.size(), expected.size());
-    EXPECT_TRUE(std::vector<Step>(steps.begin(), steps.begin() + static_cast<long>(expected.size())) == expected);
+    expected.push_back({"Level_1", 25, "Started"});
+    EXPECT_EQ(steps, expected);
     EXPECT_EQ(checks, expectedChecks);
     EXPECT_FALSE(questsBeforeStep10);
-    std::printf("[ pace     ] the tutorial island to step %d took %.0f s of game time\n", kLastStep, took);
+    EXPECT_EQ(quests.Level(), quests.LevelsCount());
+    std::printf("[ pace     ] the tutorial island to the islands menu took %.0f s of game time\n", took);
+    ExpectNoError();
+}
+
+// The first sale tops the blender up only when its inputs and products together
+// are fewer than the sale needs, and then with the whole amount.
+TEST_F(IslandTutorialTest, TheFirstSaleLoadsTheBlenderOnlyWhenItHoldsTooFew) {
+    struct Case {
+        int in;
+        int out;
+        int held;
+    };
+    for (const Case& c : {Case{0, 0, 4}, Case{2, 1, 7}, Case{3, 1, 4}, Case{0, 5, 5}}) {
+        SCOPED_TRACE(std::to_string(c.in) + " in, " + std::to_string(c.out) + " out");
+        OpenBeforeTheFirstSale(c.in, c.out);
+        zorez::production::ConverterController* blender = nullptr;
+        ASSERT_TRUE(zorez::game::Game::Current()->Services().convertersService->TryGetConverter(ResId::Converted_1, blender));
+        const engine::Vector3 out = blender->View().OutStopZoneView()->Position();
+        auto* arrow = Hud().TutorialArrow();
+        ASSERT_TRUE(CloseLinesUntil(
+            [&] {
+                const auto target = arrow->Tracker()->TargetPosition();
+                return target && engine::Vector3::Distance(*target, out) < 0.01f;
+            },
+            60.f));
+        EXPECT_EQ(blender->InCount() + blender->OutCount(), c.held);
+    }
+    ExpectNoError();
+}
+
+// The juice storage's step gives the bag one juice only when it holds none
+// (here a listener that runs before the tutorial's empties it as the pick-up completes).
+TEST_F(IslandTutorialTest, TheStorageStepGivesOneJuiceOnlyToABagWithout) {
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "kept");
+        OpenBeforeTheFirstSale(0, 0);
+        auto& bag = *zorez::game::Game::Current()->Services().playerBag;
+        const int needed = engine().ActiveScene()
+                               ->FindRoot("Tutorial")
+                               ->GetComponent<zorez::tutorial::TutorialControllerForTutorial>()
+                               ->MinResCountForTutorial();
+        bool done = false;
+        bag.Changed.Add([&](const zorez::resources::ResChangeEvent& change) {
+            if (!emptied || done || change.Id() != ResId::Converted_1 || change.NewAmount() < needed) return;
+            done = true;
+            bag.Get(ResId::Converted_1, change.NewAmount());
+        });
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return HasStep(8, "Started"); }, 120.f)) << player.LastAction();
+        EXPECT_EQ(bag.Count(ResId::Converted_1), emptied ? 1 : needed);
+    }
+    ExpectNoError();
+}
+
+// The first income waits for a change of Soft: a balance above the mark when
+// the step starts does not end it, a change that leaves less does not either,
+// the next one that leaves at least 20 does.
+TEST_F(IslandTutorialTest, TheFirstIncomeWaitsForAChangeThatReachesTheMark) {
+    OpenBeforeTheFirstSale(0, 0, "50");
+    TutorialPlayer player(engine(), Level());
+    ASSERT_TRUE(player.PlayUntil([&] { return HasStep(9, "Started"); }, 120.f)) << player.LastAction();
+    auto& money = *zorez::game::Game::Current()->Services().currencyService;
+    engine().StepSeconds(3.f);
+    EXPECT_FALSE(HasStep(9, "Completed"));
+    money.Add(CurrencyId::Soft, BigValue(-35));
+    engine().StepSeconds(1.f);
+    EXPECT_FALSE(HasStep(9, "Completed"));
+    money.Add(CurrencyId::Soft, BigValue(5));
+    engine().StepSeconds(1.f);
+    EXPECT_TRUE(HasStep(9, "Completed"));
     ExpectNoError();
 }
 

@@ -10,11 +10,16 @@
 
 #include "tests/game/TutorialPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/hud/DialogView.h"
 #include "core/hud/GradeMenuView.h"
 #include "core/hud/LevelUpMenuView.h"
+#include "core/hud/LevelsMenuView.h"
+#include "core/hud/LevelsUIView.h"
+#include "core/hud/MainDescriptionView.h"
+#include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/RewardMenuView.h"
 #include "core/hud/TutorialArrow.h"
 #include "core/hud/TutorialMoveHandView.h"
@@ -23,6 +28,8 @@
 #include "core/hud/quests/QuestsUIMenuView.h"
 #include "core/resources/ResReceiver.h"
 #include "engine/camera/Camera.h"
+#include "guidance/quests/QuestsService.h"
+#include "guidance/quests/types/QuestCurrency.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -104,7 +111,8 @@ void TutorialPlayer::Step() {
     }
     const float now = _engine->unscaledTime();
     if (now >= _nextPress) {
-        if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || ClickPointedButton() || FetchQuestRewards()) {
+        if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || UseMainGradePanel() || ClickPointedButton() ||
+            FetchQuestRewards()) {
             _nextPress = now + kPressInterval;
             _idleSince = -1.f;
         }
@@ -117,7 +125,7 @@ void TutorialPlayer::Step() {
     if (!(_errands.empty() ? FollowArrow() : PlayEconomy())) {
         if (_idleSince < 0.f) _idleSince = now;
         if (now - _idleSince >= kIdleBeforeClosing) {
-            if (!CloseOpenMenus()) StartRound();
+            if (!CloseOpenMenus() && !ClosePlayerGradePanel()) StartRound();
             _idleSince = -1.f;
         }
     } else {
@@ -203,6 +211,7 @@ bool TutorialPlayer::FollowArrow() {
     views::hud::TutorialArrow* arrow = _level->UIContainer()->TutorialArrow();
     if (arrow == nullptr || arrow->IsUiArrowEnabled()) {
         Release();
+        if (arrow != nullptr && arrow->IsUiArrowEnabled()) WaitForUsableButton();
         return arrow != nullptr && arrow->IsUiArrowEnabled();
     }
     const std::optional<engine::Vector3> target = arrow->Tracker()->TargetPosition();
@@ -238,6 +247,69 @@ bool TutorialPlayer::FollowArrow() {
     return true;
 }
 
+bool TutorialPlayer::UseMainGradePanel() {
+    for (views::hud::MainDescriptionView* panel : _engine->FindObjectsByType<views::hud::MainDescriptionView>()) {
+        if (!IsShown(panel)) continue;
+        engine::Button* upgrade = panel->UpgradeButton();
+        if (IsShown(upgrade) && upgrade->IsInteractable()) {
+            Release();
+            upgrade->Press();
+            ++_buttonClicks;
+            _lastAction = "bought a main grade";
+            return true;
+        }
+        // Not payable yet: leave the panel and its menu and earn first.
+        panel->HideMenu();
+        CloseOpenMenus();
+        StartEconomyRound();
+        _lastAction = "left a main grade it cannot pay";
+        return true;
+    }
+    return false;
+}
+
+void TutorialPlayer::WaitForUsableButton() {
+    const float now = _engine->time();
+    if (PointedButton() != nullptr || ReopenIslandsMenu()) {
+        _unusableSince = -1.f;
+        return;
+    }
+    if (_unusableSince < 0.f) _unusableSince = now;
+    if (now - _unusableSince < kStuckAfter) return;
+    // The pointed button cannot be paid yet: leave the menu and earn first.
+    _unusableSince = -1.f;
+    CloseIslandsMenu();
+    CloseOpenMenus();
+    StartEconomyRound();
+}
+
+bool TutorialPlayer::ReopenIslandsMenu() {
+    views::hud::LevelsUIView* islands = _level->UIContainer()->LevelsUIView();
+    views::hud::LevelsMenuView* menu = islands != nullptr ? islands->MenuView() : nullptr;
+    if (menu == nullptr || IsShown(menu) || menu->BuyButtonView() == nullptr ||
+        !menu->BuyButtonView()->interactable())
+        return false;
+    engine::Button* open = islands->MenuButtonView();
+    if (!IsShown(open) || !open->IsInteractable()) return false;
+    Release();
+    open->Press();
+    ++_buttonClicks;
+    _lastAction = "opened the islands menu again";
+    return true;
+}
+
+void TutorialPlayer::CloseIslandsMenu() {
+    views::hud::LevelsUIView* islands = _level->UIContainer()->LevelsUIView();
+    views::hud::LevelsMenuView* menu = islands != nullptr ? islands->MenuView() : nullptr;
+    if (!IsShown(menu)) return;
+    for (engine::Button* close : menu->CloseButtonViews())
+        if (IsShown(close) && close->IsInteractable()) {
+            close->Press();
+            _lastAction = "closed the islands menu";
+            return;
+        }
+}
+
 bool TutorialPlayer::CloseOpenMenus() {
     views::hud::UIContainer& ui = *_level->UIContainer();
     views::quests::QuestsUIMenuView* list = ui.QuestsMenu() != nullptr ? ui.QuestsMenu()->QuestsUIMenuView() : nullptr;
@@ -253,6 +325,15 @@ bool TutorialPlayer::CloseOpenMenus() {
         return true;
     }
     return false;
+}
+
+bool TutorialPlayer::ClosePlayerGradePanel() {
+    views::hud::PlayerGradeUIView* panel = _level->UIContainer()->PlayerGradeUIView();
+    engine::Button* close = panel != nullptr ? panel->CloseButton() : nullptr;
+    if (!IsShown(close) || !close->IsInteractable()) return false;
+    close->Press();
+    _lastAction = "closed the upgrade panel";
+    return true;
 }
 
 void TutorialPlayer::StartEconomyRound() {
@@ -278,6 +359,7 @@ void TutorialPlayer::StartEconomyRound() {
                 return std::nullopt;
             return giver->View().Transform()->position();
         };
+        _errands.push_back({UpgradeErrand(product), kZoneStand});
         _errands.push_back({hunt, 0.f});
         if (views::player::StopZoneView* zone = converter->View().InStopZoneView())
             _errands.push_back({at(zone->Position()), kZoneStand});
@@ -294,6 +376,58 @@ void TutorialPlayer::StartEconomyRound() {
     }
     if (services.cashiersService != nullptr)
         _errands.push_back({at(services.cashiersService->PlayerStopZonePosition()), kDeskStand});
+}
+
+std::function<std::optional<engine::Vector3>()> TutorialPlayer::UpgradeErrand(resources::ResId product) const {
+    const game::IslandServices& services = game::Game::Current()->Services();
+    production::ConverterController* converter = nullptr;
+    views::hud::GradeMenuView* menu = nullptr;
+    services.convertersService->TryGetConverter(product, converter);
+    services.convertersService->TryGetGradeUIView(product, menu);
+    engine::Ref<views::hud::GradeMenuView> menuRef(menu);
+    engine::Ref<views::player::StopZoneView> zone(converter->View().GradeStopZoneView());
+    currencies::CurrencyService* money = services.currencyService;
+    quests::QuestsService* quests = services.questsService;
+    engine::Ref<engine::Button> islandsButton(_level->UIContainer()->LevelsUIView() != nullptr
+                                                  ? _level->UIContainer()->LevelsUIView()->MenuButtonView()
+                                                  : nullptr);
+    lockedplaces::LockedPlacesService* places = services.lockedPlacesService;
+    // A grade is bought only with half of the Soft above what the current quests ask to hold and
+    // what the quests' places still cost, and no more once the islands menu is offered: the Soft
+    // goes to the next island.
+    auto isWorth = [money, quests, places, islandsButton](const auto& grade) {
+        if (IsShown(islandsButton.get())) return false;
+        numbers::BigValue toBuild(0);
+        numbers::BigValue toHold(0);
+        for (const auto& quest : quests->GetCurrentQuests()) {
+            if (const auto* build = dynamic_cast<const quests::QuestBuild*>(quest.get())) {
+                if (places->IsBought(build->PlaceId())) continue;
+                views::buildableplace::BuildAblePlaceView* pay = places->GetStorageView(build->PlaceId()).BuildAblePlaceView();
+                if (IsShown(pay) && pay->CountText() != nullptr) toBuild += numbers::BigValue::FromCompact(pay->CountText()->text());
+            } else if (const auto* hold = dynamic_cast<const quests::QuestCurrency*>(quest.get())) {
+                if (hold->CurrencyId() == currencies::CurrencyId::Soft)
+                    toHold = std::max(toHold, numbers::BigValue::FromCompact(hold->MaxCountText()));
+            }
+        }
+        const numbers::BigValue reserve = toBuild + toHold;
+        const numbers::BigValue soft = money->Count(currencies::CurrencyId::Soft);
+        return grade.IsCanLevelUp() && reserve + grade.GetLevelUpPrice() * 2 <= soft;
+    };
+    // The price and conversion-time grades, one press a frame while they are worth it.
+    return [converter, menuRef, zone, isWorth]() -> std::optional<engine::Vector3> {
+        const bool rows[2] = {isWorth(converter->PriceLevelUpService()), isWorth(converter->ConvertDurationLevelUpService())};
+        if (!menuRef || !IsShown(zone.get()) || !(rows[0] || rows[1])) return std::nullopt;
+        if (!menuRef->IsClosed())
+            for (std::size_t row = 0; row < 2; ++row) {
+                views::hud::GradeUIView* view = menuRef->GradeUIViews(row);
+                engine::Button* upgrade = view != nullptr ? view->UpgradeButton() : nullptr;
+                if (rows[row] && IsShown(upgrade) && upgrade->IsInteractable()) {
+                    upgrade->Press();
+                    break;
+                }
+            }
+        return zone->Position();
+    };
 }
 
 void TutorialPlayer::StartRound() {

@@ -20,6 +20,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Ref.h"
+#include "core/resources/ResId.h"
 #include "hunt/views/level/LevelView.h"
 
 namespace engine {
@@ -58,10 +59,20 @@ private:
     bool CloseDialogue();
     bool AnswerMoveHint();
     bool ClickPointedButton();
+    // In an open main grade panel: buys the grade, or leaves to earn when it cannot be paid.
+    bool UseMainGradePanel();
     bool ClosePopups();
     bool FollowArrow();
     bool CloseOpenMenus();
+    bool ClosePlayerGradePanel();
+    // While the UI arrow points at a button that cannot be used, waits a while, then leaves and earns.
+    void WaitForUsableButton();
+    // Opens the islands menu again once its next island can be bought.
+    bool ReopenIslandsMenu();
+    void CloseIslandsMenu();
     void StartEconomyRound();
+    // The errand of a round that buys a converter's price and conversion-time grades at its grade zone.
+    std::function<std::optional<engine::Vector3>()> UpgradeErrand(resources::ResId product) const;
     // Walks the round's current errand; false once the round is over.
     bool PlayEconomy();
     // The economy round, led by the quests' errands when the player plays them alone.
@@ -89,6 +100,7 @@ private:
     float _stoppedSince = -1.f;
     std::optional<engine::Vector3> _stoppedAt;
     float _idleSince = -1.f;
+    float _unusableSince = -1.f;
     // One spot of an economy round: where to go (none once the errand is done) and how long to stand there.
     struct Errand {
         std::function<std::optional<engine::Vector3>()> where;
