@@ -6,7 +6,9 @@
 // (BM_Island_Window: the same step, then the scene and the canvas drawn and
 // presented), with Mesa's software renderer on the benchmark's own Xvfb when
 // no display is set. The window run reports its frame split: simulation_ms and
-// drawing_ms per frame, and draw_per_sim, their ratio; the target is
+// drawing_ms per frame, and draw_per_sim, their ratio, with presenting_ms, the
+// part of the drawing spent presenting (where the software renderer fills the
+// frame's pixels, after the commands were made); the target is
 // draw_per_sim <= 1 on the software renderer. Run from the source folder (or
 // with ZOREZ_DATA_DIR set) so that the data is found.
 #include <benchmark/benchmark.h>
@@ -106,14 +108,17 @@ void RunIsland(benchmark::State& state, bool window) {
         session.Frame(1.f / 60.f);
         double simulation = 0.0;
         double drawing = 0.0;
+        double presenting = 0.0;
         for (auto _ : state) {
             session.Frame(1.f / 60.f);
             simulation += session.lastTimes().simulation;
             drawing += session.lastTimes().drawing;
+            presenting += session.lastTimes().presenting;
         }
         const double frames = static_cast<double>(state.iterations());
         state.counters["simulation_ms"] = simulation / frames * 1000.0;
         state.counters["drawing_ms"] = drawing / frames * 1000.0;
+        state.counters["presenting_ms"] = presenting / frames * 1000.0;
         state.counters["draw_per_sim"] = simulation > 0.0 ? drawing / simulation : 0.0;
         return 0;
     };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera/Screen.h"
+#include "engine/display/DrawnKinds.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -44,11 +44,11 @@ std::vector<CanvasElement> CanvasLayout::Collect(const Engine& engine) {
     std::vector<CanvasElement> out;
     const UiRect screen{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     engine.VisitActiveObjects([&](GameObject* object) {
-        if (!object->GetComponent<Canvas>())
+        if (!DrawnKinds::HasCanvas(*object))
             return false;
         // A canvas inside another is drawn with its parent's.
         for (GameObject* p = object->parent(); p; p = p->parent())
-            if (p->GetComponent<Canvas>())
+            if (DrawnKinds::HasCanvas(*p))
                 return false;
         Walk(object, 1.f, screen, out);
         return false;

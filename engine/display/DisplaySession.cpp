@@ -120,7 +120,9 @@ bool DisplaySession::Frame(float delta) {
             Log::Info("screenshot written to " + _screenshotPath);
         _screenshotPath.clear();
     }
+    const auto presentStart = std::chrono::steady_clock::now();
     _window.Present();
+    _times.presenting = SecondsSince(presentStart);
     _times.drawing = SecondsSince(drawingStart);
     return !_closeRequested;
 }

@@ -24,6 +24,10 @@ class Engine;
 struct FrameTimes {
     double simulation = 0.0;
     double drawing = 0.0;
+    // Of the drawing, the time the frame took to present: a renderer that
+    // draws only when the frame is presented (Mesa's software one) fills
+    // its pixels here, so the rest of the drawing is the commands' making.
+    double presenting = 0.0;
 };
 
 class DisplaySession {

@@ -9,6 +9,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/display/DrawnKinds.h"
+#include "engine/display/GroundCover.h"
 #include "engine/physics/Collider.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -18,7 +20,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -149,6 +150,9 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
         }
     return planes;
 }
+
+// Alpha from which a part is drawn opaque.
+constexpr float kOpaque = 0.999f;
 
 bool Flat(const std::string& mesh) {
     return mesh == "plane" || mesh == "quad";
@@ -313,21 +317,23 @@ void SceneDrawer::Find(const Engine& engine) {
     _underCanvas.clear();
     engine.VisitActiveObjects([this](GameObject* object) {
         GameObject* parent = object->parent();
-        if ((parent && _underCanvas.count(parent)) || object->GetComponent<Canvas>()) {
+        if ((parent && _underCanvas.count(parent)) || DrawnKinds::HasCanvas(*object)) {
             _underCanvas.insert(object);
             return false;
         }
         for (const auto& component : object->components()) {
-            if (!component->IsAlive())
+            const std::uint8_t kinds = DrawnKinds::Of(*component);
+            if (kinds == 0 || !component->IsAlive())
                 continue;
-            if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-                _found.renderers.push_back(renderer);
-                if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
-                    _found.trails.push_back(trail);
-            } else if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) {
-                _found.systems.push_back(system);
-            } else if (auto* text = dynamic_cast<Text*>(component.get())) {
-                _found.texts.push_back(text);
+            Component* c = component.get();
+            if (kinds & DrawnKinds::kRenderer) {
+                _found.renderers.push_back(static_cast<Renderer*>(c));
+                if (kinds & DrawnKinds::kTrail)
+                    _found.trails.push_back(static_cast<TrailRenderer*>(c));
+            } else if (kinds & DrawnKinds::kParticleSystem) {
+                _found.systems.push_back(static_cast<ParticleSystem*>(c));
+            } else if (kinds & DrawnKinds::kText) {
+                _found.texts.push_back(static_cast<Text*>(c));
             }
         }
         return false;
@@ -452,21 +458,35 @@ void SceneDrawer::DrawBatch(const std::vector<Item>& items, std::size_t first, s
     ++_lastDrawCalls;
 }
 
-void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight) {
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void SceneDrawer::Clear(const Camera& camera, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight) {
     // The canvas's rectangle, in OpenGL's rows from the bottom.
     const int x = static_cast<int>(std::lround(pixels.x));
     const int y = static_cast<int>(std::lround(static_cast<float>(framebufferHeight) - pixels.y - pixels.height));
     const int w = static_cast<int>(std::lround(pixels.width));
     const int h = static_cast<int>(std::lround(pixels.height));
+    const bool bars = x > 0 || y > 0 || w < framebufferWidth || h < framebufferHeight;
+    _opaqueBoxes.clear();
+    const int box = MeshIndex("box");
+    for (const Item& item : _items)
+        if (item.mesh == box && !item.shadow && item.color.a >= kOpaque)
+            _opaqueBoxes.push_back(item.model);
+    // Where the ground fills the view, it paints every pixel of the sea over.
+    const bool sea = !GroundCover::Covers(camera, _opaqueBoxes);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    const Color whole = bars ? Color::Black() : kBackdrop;
+    glClearColor(whole.r, whole.g, whole.b, 1.f);
+    glClear(bars || sea ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (bars && sea) {
+        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight) {
     _lastDrawn.clear();
     _lastDrawCalls = 0;
     const Camera& camera = ViewCamera();
@@ -480,7 +500,7 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     CollectParticles(camera, view, items);
     CollectTrails(camera, view, items);
     // Opaque meshes first, by primitive, then shadows, then see-through meshes from far to near.
-    auto rank = [](const Item& i) { return i.shadow ? 1 : (i.color.a < 0.999f ? 2 : 0); };
+    auto rank = [](const Item& i) { return i.shadow ? 1 : (i.color.a < kOpaque ? 2 : 0); };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         const int ra = rank(a);
         const int rb = rank(b);
@@ -490,6 +510,8 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
             return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
         return ra == 2 && a.depth > b.depth;
     });
+
+    Clear(camera, pixels, framebufferWidth, framebufferHeight);
 
     _instances.resize(items.size() * kInstanceFloats);
     float* out = _instances.data();

@@ -55,7 +55,7 @@ public:
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // Clears the window and draws the scene into the canvas's rectangle (framebuffer pixels).
+    // Draws the scene into the canvas's rectangle (framebuffer pixels), the window cleared first.
     void Draw(const Engine& engine, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight);
 
     // The scene's main (or first) camera, else the overview camera.
@@ -119,6 +119,9 @@ private:
     void Collect(const Matrix4& view, std::vector<Item>& items);
     void CollectParticles(const Camera& camera, const Matrix4& view, std::vector<Item>& items);
     void CollectTrails(const Camera& camera, const Matrix4& view, std::vector<Item>& items);
+    // Clears the depth, the bars beside the canvas's rectangle black and the
+    // rectangle to the sea where the frame's opaque boxes leave it showing.
+    void Clear(const Camera& camera, const CanvasFit& pixels, int framebufferWidth, int framebufferHeight);
     // Draws items [first, last), which share a mesh, as one instanced draw.
     void DrawBatch(const std::vector<Item>& items, std::size_t first, std::size_t last);
 
@@ -133,6 +136,7 @@ private:
     Found _found;
     std::unordered_set<const GameObject*> _underCanvas;
     std::vector<Item> _items;
+    std::vector<Matrix4> _opaqueBoxes;
     MeshLibrary _library;
     MaterialColors _materials;
     std::vector<std::string> _meshNames;

@@ -199,6 +199,10 @@ protected:
     // the two introduction lines, then the start money with the check.
     engine::Task<> IntroduceIsland(std::vector<givers::GiverId> giverIds, checks::CheckId check,
                                    engine::CancellationToken token);
+    // The opening of the islands after the first: giver generation with the islands button
+    // hidden, the introduction (IntroduceIsland), then client generation and the quests.
+    engine::Task<> OpenIsland(std::vector<givers::GiverId> giverIds, checks::CheckId check,
+                              engine::CancellationToken token);
 
     dialogue::DialogController* _dialogController = nullptr;
     views::hud::TutorialArrow* _tutorialArrow = nullptr;

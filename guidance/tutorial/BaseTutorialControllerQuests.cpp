@@ -1,4 +1,5 @@
-// The tutorial's quest flows (gather, convert, sell, earn), the quest dispatch and the generic script.
+// The tutorial's quest flows (gather, convert, sell, earn), the quest dispatch, the generic script
+// and the opening of the islands after the first.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "hunt/givers/GiversGenerationService.h"
 #include "production/clients/ClientsService.h"
 #include "production/converters/ConvertersService.h"
+#include "upgrades/features/ChecksService.h"
 
 namespace zorez::tutorial {
 
@@ -343,6 +345,18 @@ bool BaseTutorialController::TryGetNextQuest(std::shared_ptr<BaseQuest>& nextQue
         }
     engine::Log::Warning("No more quests in tutorial");
     return false;
+}
+
+engine::Task<> BaseTutorialController::OpenIsland(std::vector<givers::GiverId> giverIds, checks::CheckId check,
+                                                  engine::CancellationToken token) {
+    auto self = engine::SharedFrom(this);
+    _giversGenerationService->StartGeneration();
+    SetIslandsButtonActive(false);
+    co_await engine::Delay(kButtonPause, token);
+    if (!_checksService->IsChecked(check)) co_await IntroduceIsland(std::move(giverIds), check, token);
+    _clientsService->StartGeneration();
+    co_await engine::Delay(kButtonPause, token);
+    _questsUIMenuController->Start();
 }
 
 engine::Task<> BaseTutorialController::StartTutorial() {

@@ -36,16 +36,8 @@ engine::Task<> TutorialControllerForFirstLevel::StartTutorial() {
     auto self = engine::SharedFrom(this);
     using givers::GiverId;
     engine::CancellationToken token = Token();
-    _giversGenerationService->StartGeneration();
-    SetIslandsButtonActive(false);
-    co_await engine::Delay(kButtonPause, token);
-    if (!_checksService->IsChecked(checks::CheckId::Level2Started)) {
-        std::vector<GiverId> givers = {GiverId::Giver1, GiverId::Giver2, GiverId::Giver3};
-        co_await IntroduceIsland(std::move(givers), checks::CheckId::Level2Started, token);
-    }
-    _clientsService->StartGeneration();
-    co_await engine::Delay(kButtonPause, token);
-    _questsUIMenuController->Start();
+    std::vector<GiverId> givers = {GiverId::Giver1, GiverId::Giver2, GiverId::Giver3};
+    co_await OpenIsland(std::move(givers), checks::CheckId::Level2Started, token);
     if (!_checksService->IsChecked(checks::CheckId::Level2TutorialEnded)) {
         co_await DoNextQuest(token);
         co_await DoNextLevelQuests(token);

@@ -353,3 +353,30 @@ TEST_F(WindowDrawingTest, ParticlesAndTrailsAreDrawnWhereTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground that fills the view leaves no pixel of an earlier frame showing; once
+// it stops filling it, the sea shows again where it ends.
+TEST_F(WindowDrawingTest, GroundThatFillsTheViewHidesEarlierFramesAndTheSeaShowsWhereItEnds) {
+    engine::Camera* camera = MakeCamera();
+    const Color grass{0.45f, 0.68f, 0.33f};
+    engine::GameObject* ground = MakeMesh("Ground", "box", grass, {0.f, -0.5f, 0.f});
+    ground->transform()->SetLocalScale({400.f, 1.f, 400.f});
+    engine::GameObject* red = MakeMesh("Red", "box", {0.9f, 0.1f, 0.1f}, {0.f, 0.5f, 0.f});
+    Frames(1);
+    red->SetActive(false);
+    engine::WindowPixels shot = Shot();
+    const auto [x, y] = PixelOf(*camera, {0.f, 0.5f, -0.5f});
+    const Rgb where = Split(shot.At(x, y));
+    EXPECT_GT(where.g, where.r);
+    EXPECT_FALSE(IsBackdrop(shot.At(5, 5)));
+    // A strip of ground under the camera's middle: the top corner is sea again.
+    ground->transform()->SetLocalScale({2.f, 1.f, 400.f});
+    shot = Shot();
+    EXPECT_TRUE(IsBackdrop(shot.At(5, 5)));
+    const Rgb middle = Split(shot.At(x, y));
+    EXPECT_GT(middle.g, middle.r);
+}
+
+}  // namespace

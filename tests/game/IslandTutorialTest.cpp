@@ -211,10 +211,10 @@ TEST_F(IslandTutorialTest, TheNextIslandsIntroduceThemselvesOnce) {
         EXPECT_EQ(player.DialogueCloses(), 2);
         EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
 
+        // Left alone after a restart (a player would spend the money on the first guided build).
         OpenIsland(c.island);
-        TutorialPlayer again(engine(), Level());
-        again.PlayUntil([] { return false; }, 10.f);
-        EXPECT_EQ(again.DialogueCloses(), 0);
+        engine().StepSeconds(10.f);
+        EXPECT_FALSE(IsDialogueOpen());
         EXPECT_EQ(Soft(), BigValue::FromCompact(c.startMoney));
     }
     ExpectNoError();

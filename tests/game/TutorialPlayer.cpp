@@ -4,6 +4,9 @@
 #include "production/cashiers/CashiersService.h"
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
+#include "production/miners/MinersService.h"
+#include "production/miners/MinersStorageView.h"
+#include "production/storageworkers/StorageWorkersService.h"
 
 #include "tests/game/TutorialPlayer.h"
 
@@ -29,6 +32,23 @@
 #include "hunt/givers/GiversGenerationService.h"
 #include "hunt/views/player/StopZoneView.h"
 #include "hunt/views/units/PlayerUnitView.h"
+#include "core/currencies/CurrencyService.h"
+#include "core/hud/quests/CurrentQuestView.h"
+#include "core/hud/quests/QuestUIView.h"
+#include "guidance/quests/QuestsService.h"
+#include "guidance/quests/types/QuestBuild.h"
+#include "guidance/quests/types/QuestConverterPriceLevel.h"
+#include "guidance/quests/types/QuestGather.h"
+#include "guidance/quests/types/QuestGradeCashierSpeed.h"
+#include "guidance/quests/types/QuestGradeConverterMain.h"
+#include "guidance/quests/types/QuestGradeHuntersDamage.h"
+#include "guidance/quests/types/QuestGradeStorageWorkersSpeed.h"
+#include "guidance/quests/types/QuestKillBoss.h"
+#include "hunt/units/IGetStopZone.h"
+#include "hunt/views/servers/ServersView.h"
+#include "upgrades/grades/ILevelUpService.h"
+#include "upgrades/places/BuildAblePlaceView.h"
+#include "upgrades/places/LockedPlacesService.h"
 
 namespace zorez::testing {
 
@@ -38,13 +58,15 @@ namespace {
 constexpr float kPressInterval = 0.3f;
 // A stop this long at the same spot of the arrow means the player cannot go on there yet.
 constexpr float kStuckAfter = 8.f;
-// An economy errand is given up after this long (a giver out of reach, a desk without clients).
-constexpr float kErrandLimit = 30.f;
 // The hunt of an economy round stops once the bag holds this many of the input.
 constexpr int kHuntCount = 10;
 // How long the player stands in a converter, storage or cashier zone.
 constexpr float kZoneStand = 4.f;
 constexpr float kDeskStand = 8.f;
+// How long the player keeps at the boss before it plays a round of the economy again.
+constexpr float kBossHunt = 120.f;
+// A desk line this long is served before anything else.
+constexpr int kLongLine = 4;
 // Menus are closed only after this long without an arrow.
 constexpr float kIdleBeforeClosing = 1.5f;
 // How near the arrow has to be to a button's pointing spot.
@@ -82,7 +104,7 @@ void TutorialPlayer::Step() {
     }
     const float now = _engine->unscaledTime();
     if (now >= _nextPress) {
-        if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || ClickPointedButton()) {
+        if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || ClickPointedButton() || FetchQuestRewards()) {
             _nextPress = now + kPressInterval;
             _idleSince = -1.f;
         }
@@ -95,7 +117,7 @@ void TutorialPlayer::Step() {
     if (!(_errands.empty() ? FollowArrow() : PlayEconomy())) {
         if (_idleSince < 0.f) _idleSince = now;
         if (now - _idleSince >= kIdleBeforeClosing) {
-            if (!CloseOpenMenus()) StartEconomyRound();
+            if (!CloseOpenMenus()) StartRound();
             _idleSince = -1.f;
         }
     } else {
@@ -259,15 +281,204 @@ void TutorialPlayer::StartEconomyRound() {
         _errands.push_back({hunt, 0.f});
         if (views::player::StopZoneView* zone = converter->View().InStopZoneView())
             _errands.push_back({at(zone->Position()), kZoneStand});
+        std::shared_ptr<production::StorageClientsController> storage;
+        const bool isStocked =
+            services.storageService != nullptr && services.storageService->TryGetController(product, storage);
+        // Playing alone, products without a storage are left in the converter: they would fill the bag for good.
+        if (_playsQuestsAlone && !isStocked) continue;
         if (views::player::StopZoneView* zone = converter->View().OutStopZoneView())
             _errands.push_back({at(zone->Position()), kZoneStand});
-        std::shared_ptr<production::StorageClientsController> storage;
-        if (services.storageService != nullptr && services.storageService->TryGetController(product, storage))
+        if (isStocked)
             if (views::player::StopZoneView* zone = storage->View().StopZoneView())
                 _errands.push_back({at(zone->Position()), kZoneStand});
     }
     if (services.cashiersService != nullptr)
         _errands.push_back({at(services.cashiersService->PlayerStopZonePosition()), kDeskStand});
+}
+
+void TutorialPlayer::StartRound() {
+    if (_playsQuestsAlone && RewardableQuest()) {
+        _fetchingRewards = true;
+        return;
+    }
+    StartEconomyRound();
+    if (_playsQuestsAlone) PlanQuestErrands();
+}
+
+std::optional<quests::QuestId> TutorialPlayer::RewardableQuest() const {
+    if (game::Game::Current() == nullptr) return std::nullopt;
+    const quests::QuestsService& quests = *game::Game::Current()->Services().questsService;
+    for (quests::QuestId id : quests.GetCurrentQuestsIds())
+        if (quests.IsDone(id) && !quests.IsRewarded(id)) return id;
+    if (quests.IsAllCurrentQuestsDone() && quests.IsAllCurrentQuestsRewarded() && !quests.IsNoMoreQuests())
+        return quests::QuestId::None;
+    return std::nullopt;
+}
+
+bool TutorialPlayer::FetchQuestRewards() {
+    if (!_fetchingRewards) return false;
+    const std::optional<quests::QuestId> rewardable = RewardableQuest();
+    if (!rewardable) {
+        _fetchingRewards = false;
+        return false;
+    }
+    views::quests::QuestsMenu* menu = _level->UIContainer()->QuestsMenu();
+    views::quests::QuestsUIMenuView* list = menu != nullptr ? menu->QuestsUIMenuView() : nullptr;
+    if (list == nullptr) return false;
+    engine::Button* press = nullptr;
+    if (!list->IsMenuActive()) {
+        press = menu->CurrentQuestView() != nullptr ? menu->CurrentQuestView()->Button() : nullptr;
+    } else if (*rewardable != quests::QuestId::None) {
+        for (views::quests::QuestUIView* row : list->Views())
+            if (row != nullptr && row->Id() == *rewardable) press = row->CompleteButton();
+    } else {
+        press = list->GetRewardButton();
+    }
+    if (press == nullptr || !IsShown(press) || !press->IsInteractable()) return false;
+    Release();
+    press->Press();
+    _lastAction = "pressed " + press->gameObject()->name() + " for a quest reward";
+    return true;
+}
+
+bool TutorialPlayer::PlanQuestErrands() {
+    if (game::Game::Current() == nullptr) return false;
+    const game::IslandServices& services = game::Game::Current()->Services();
+    std::vector<Errand> errands;
+    // A place it can pay: the amount still to pay shows on the place's pay view.
+    lockedplaces::LockedPlacesService* places = services.lockedPlacesService;
+    const numbers::BigValue soft = services.currencyService->Count(currencies::CurrencyId::Soft);
+    for (int id = static_cast<int>(places::PlaceId::Converter1); id <= static_cast<int>(places::PlaceId::Door7); ++id) {
+        const auto place = static_cast<places::PlaceId>(id);
+        if (!places->IsUnlocked(place) || places->IsBought(place)) continue;
+        views::buildableplace::BuildAblePlaceView* build = places->GetStorageView(place).BuildAblePlaceView();
+        if (!IsShown(build) || build->CountText() == nullptr || build->StopZoneView() == nullptr) continue;
+        if (soft < numbers::BigValue::FromCompact(build->CountText()->text())) continue;
+        const engine::Vector3 zone = build->StopZoneView()->Position();
+        errands.push_back({[places, place, zone]() -> std::optional<engine::Vector3> {
+                               if (places->IsBought(place)) return std::nullopt;
+                               return zone;
+                           },
+                           0.f});
+        break;
+    }
+    views::hud::UIContainer& ui = *_level->UIContainer();
+    // A grade a quest asks for and the player can pay: stand in its zone and press its button.
+    auto grade = [&errands](upgrades::ILevelUpService<>& service, std::function<bool()> done,
+                            const views::player::StopZoneView* zone, views::hud::GradeMenuView* menu,
+                            std::function<engine::Button*(views::hud::GradeMenuView&)> button) {
+        if (zone == nullptr || menu == nullptr || !service.IsCanLevelUp()) return;
+        const engine::Vector3 spot = zone->Position();
+        engine::Ref<views::hud::GradeMenuView> menuRef(menu);
+        errands.push_back({[done, spot]() -> std::optional<engine::Vector3> {
+                               if (done()) return std::nullopt;
+                               return spot;
+                           },
+                           0.f, 30.f, [menuRef, button] {
+                               if (!menuRef || menuRef->IsClosed()) return;
+                               engine::Button* press = button(*menuRef);
+                               if (press != nullptr && IsShown(press) && press->IsInteractable()) press->Press();
+                           }});
+    };
+    auto row = [](std::size_t index) {
+        return [index](views::hud::GradeMenuView& menu) -> engine::Button* {
+            views::hud::GradeUIView* view = menu.GradeUIViews(index);
+            return view != nullptr ? view->UpgradeButton() : nullptr;
+        };
+    };
+    production::CashiersService* cashiers = services.cashiersService;
+    const auto* cashiersPlace = _level->Cashiers() != nullptr ? dynamic_cast<const interfaces::IGetStopZone*>(
+                                                                    _level->Cashiers()->CashiersGradePlaceView())
+                                                              : nullptr;
+    const views::player::StopZoneView* cashiersZone = cashiersPlace != nullptr ? cashiersPlace->StopZoneView() : nullptr;
+    // A line at the desk: serve it, and hire a cashier when one can be paid.
+    if (cashiers->PlayerWaitingClientsCount() >= kLongLine) {
+        const engine::Vector3 desk = cashiers->PlayerStopZonePosition();
+        errands.push_back({[cashiers, desk]() -> std::optional<engine::Vector3> {
+                               if (cashiers->PlayerWaitingClientsCount() == 0) return std::nullopt;
+                               return desk;
+                           },
+                           0.f});
+        if (places->IsBought(places::PlaceId::CashierGrades)) {
+            upgrades::ILevelUpService<>* hire = &cashiers->CashCountLevelUpService();
+            const int level = hire->CurrentLevel();
+            grade(*hire, [hire, level] { return hire->CurrentLevel() > level; }, cashiersZone, ui.CashiersGradeUIView(),
+                  row(0));
+        }
+    }
+    for (const auto& quest : services.questsService->GetCurrentQuests()) {
+        if (quest->IsDone()) continue;
+        const quests::BaseQuest* asked = quest.get();
+        auto isDone = [asked] { return asked->IsDone(); };
+        if (const auto* price = dynamic_cast<const quests::QuestConverterPriceLevel*>(quest.get())) {
+            production::ConverterController* converter = nullptr;
+            views::hud::GradeMenuView* menu = nullptr;
+            if (services.convertersService->TryGetConverter(price->ResId(), converter) &&
+                services.convertersService->TryGetGradeUIView(price->ResId(), menu))
+                grade(converter->PriceLevelUpService(), isDone, converter->View().GradeStopZoneView(), menu, row(0));
+        } else if (const auto* main = dynamic_cast<const quests::QuestGradeConverterMain*>(quest.get())) {
+            production::ConverterController* converter = nullptr;
+            views::hud::GradeMenuView* menu = nullptr;
+            if (services.convertersService->TryGetConverter(main->ResId(), converter) &&
+                services.convertersService->TryGetGradeUIView(main->ResId(), menu))
+                grade(converter->PriceMultiplierLevelUpService(), isDone, converter->View().GradeStopZoneView(), menu,
+                      [](views::hud::GradeMenuView& grades) -> engine::Button* {
+                          return grades.MainGradeUIView() != nullptr ? grades.MainGradeUIView()->UpgradeButton() : nullptr;
+                      });
+        } else if (dynamic_cast<const quests::QuestGradeCashierSpeed*>(quest.get()) != nullptr) {
+            if (!places->IsBought(places::PlaceId::CashierGrades)) continue;
+            grade(cashiers->ServeTimeLevelUpService(), isDone, cashiersZone, ui.CashiersGradeUIView(), row(1));
+        } else if (dynamic_cast<const quests::QuestGradeStorageWorkersSpeed*>(quest.get()) != nullptr) {
+            if (!places->IsBought(places::PlaceId::Servers)) continue;
+            auto* servers = _engine->FindFirstObjectByType<views::servers::ServersView>();
+            grade(services.storageWorkersService->RunSpeedLevelUpService(), isDone,
+                  servers != nullptr ? servers->StopZoneView() : nullptr, ui.ServersGradeUIView(), row(0));
+        } else if (dynamic_cast<const quests::QuestGradeHuntersDamage*>(quest.get()) != nullptr) {
+            if (!places->IsBought(places::PlaceId::Miners)) continue;
+            auto* storage = _engine->FindFirstObjectByType<production::MinersStorageView>();
+            grade(services.minersService->DamageLevelUpService(), isDone,
+                  storage != nullptr ? storage->StopZoneView() : nullptr, ui.MinersGradeUIView(), row(0));
+        } else if (const auto* boss = dynamic_cast<const quests::QuestKillBoss*>(quest.get())) {
+            // The saw works on the boss while the player keeps at it.
+            givers::GiversGenerationService* givers = services.giversGenerationService;
+            const givers::GiverId id = boss->Id();
+            auto hunt = [givers, id, asked]() -> std::optional<engine::Vector3> {
+                givers::GiversGenerationService::GiverPtr giver;
+                if (asked->IsDone() || !givers->TryGetFirstUnit(id, giver)) return std::nullopt;
+                return giver->View().Transform()->position();
+            };
+            errands.push_back({hunt, 0.f, kBossHunt});
+        } else if (const auto* gather = dynamic_cast<const quests::QuestGather*>(quest.get())) {
+            // Only what a bought converter takes: the bag could not be emptied of anything else.
+            const resources::ResId input = gather->ResId();
+            const std::vector<resources::ResId> takers = services.convertersService->GetConverterIdsWithThisInput(input);
+            production::ConverterController* converter = nullptr;
+            if (takers.empty() || !services.convertersService->TryGetConverter(takers.front(), converter)) continue;
+            givers::GiversGenerationService* givers = services.giversGenerationService;
+            resources::ResReceiver* bag = services.playerBag;
+            auto hunt = [givers, bag, input, asked]() -> std::optional<engine::Vector3> {
+                givers::GiversGenerationService::GiverPtr giver;
+                if (asked->IsDone() || bag->IsFull() || !givers->TryGetFirstUnit(givers->GetGiverByResId(input), giver))
+                    return std::nullopt;
+                return giver->View().Transform()->position();
+            };
+            errands.push_back({hunt, 0.f});
+            if (views::player::StopZoneView* zone = converter->View().InStopZoneView()) {
+                const engine::Vector3 in = zone->Position();
+                errands.push_back({[in]() -> std::optional<engine::Vector3> { return in; }, kZoneStand});
+            }
+        }
+    }
+    if (errands.empty()) return false;
+    _errands.insert(_errands.begin(), errands.begin(), errands.end());
+    return true;
+}
+
+void TutorialPlayer::ActOnErrand() {
+    const float now = _engine->unscaledTime();
+    if (now < _nextAct) return;
+    _errands.front().act();
+    _nextAct = now + kPressInterval;
 }
 
 bool TutorialPlayer::PlayEconomy() {
@@ -277,7 +488,7 @@ bool TutorialPlayer::PlayEconomy() {
         if (_errandStartedAt < 0.f) _errandStartedAt = now;
         const std::optional<engine::Vector3> where = errand.where();
         const bool stoodLongEnough = errand.stand > 0.f && _errandReachedAt >= 0.f && now - _errandReachedAt >= errand.stand;
-        if (!where || stoodLongEnough || now - _errandStartedAt >= kErrandLimit) {
+        if (!where || stoodLongEnough || now - _errandStartedAt >= errand.limit) {
             _errands.erase(_errands.begin());
             _errandStartedAt = -1.f;
             _errandReachedAt = -1.f;
@@ -292,6 +503,7 @@ bool TutorialPlayer::PlayEconomy() {
         }
         Release();
         if (_errandReachedAt < 0.f) _errandReachedAt = now;
+        if (errand.act) ActOnErrand();
         _lastAction = "stood on an economy errand";
         return true;
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saves/QuestId.h"
 #include "engine/core/Vector3.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Ref.h"
@@ -43,6 +44,11 @@ public:
     // One decision and one frame.
     void Step();
 
+    // From now on, whenever no arrow guides it, the player works on the current quest pack alone:
+    // it fetches the rewards of done quests, buys the places it can pay, buys the grades the
+    // quests ask for, hunts the boss and what a quest gathers, and plays the economy in between.
+    void PlayQuestsAlone() { _playsQuestsAlone = true; }
+
     int DialogueCloses() const { return _dialogueCloses; }
     int ButtonClicks() const { return _buttonClicks; }
     // What the player did last, for failure messages.
@@ -58,6 +64,17 @@ private:
     void StartEconomyRound();
     // Walks the round's current errand; false once the round is over.
     bool PlayEconomy();
+    // The economy round, led by the quests' errands when the player plays them alone.
+    void StartRound();
+    // A done quest of the current pack not rewarded yet, None for the pack reward, or nothing.
+    std::optional<quests::QuestId> RewardableQuest() const;
+    // While rewards are being fetched, the press for one: opens the quest list, rewards a done
+    // quest, takes the pack reward.
+    bool FetchQuestRewards();
+    // Errands for the current pack's quests put before the round's; false when there is none.
+    bool PlanQuestErrands();
+    // One frame of the current errand's act, while the player stands at its spot.
+    void ActOnErrand();
     engine::Button* PointedButton() const;
     // The joystick on the HUD, pressed and steered as a finger would.
     engine::Joystick* Joystick() const;
@@ -76,10 +93,18 @@ private:
     struct Errand {
         std::function<std::optional<engine::Vector3>()> where;
         float stand = 0.f;
+        // Given up after this long (a giver out of reach, a desk without clients).
+        float limit = 30.f;
+        // Done every frame the player stands there (a press on a grade button).
+        std::function<void()> act;
     };
     std::vector<Errand> _errands;
     float _errandReachedAt = -1.f;
     float _errandStartedAt = -1.f;
+    bool _playsQuestsAlone = false;
+    // Set while the quest rewards are being fetched, one press at a time.
+    bool _fetchingRewards = false;
+    float _nextAct = 0.f;
     int _dialogueCloses = 0;
     int _buttonClicks = 0;
     std::string _lastAction;
