@@ -11,11 +11,11 @@
 // began; a removal only marks its listener, and the marked ones are packed
 // away once they are the majority and no raise is running. Adding costs
 // amortised constant time, removing by id a binary search, removing by key
-// the listeners of that key.
+// the listeners of that key. A listener's key is kept apart from the list,
+// so a raise reads only ids, handlers and marks.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SlabAllocator.h"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ public:
         std::shared_ptr<List> keep = _list;
         std::size_t place = keep->Find(id);
         if (place == List::kMissing) return;
-        if (!keep->entries[place].key.empty()) keep->Unkey(keep->entries[place]);
+        keep->Unkey(id);
         keep->Drop(place);
     }
 
@@ -92,9 +93,11 @@ public:
         std::shared_ptr<List> keep = _list;
         auto it = keep->byKey.find(key);
         if (it == keep->byKey.end()) return;
-        std::size_t place = keep->Find(it->second.back());
+        const ListenerId id = it->second.back();
+        std::size_t place = keep->Find(id);
         it->second.pop_back();
         if (it->second.empty()) keep->byKey.erase(it);
+        keep->keyOf.erase(id);
         if (place != List::kMissing) keep->Drop(place);
     }
 
@@ -125,8 +128,7 @@ public:
 
 private:
     struct Entry {
-        ListenerId id;
-        ListenerKey key;
+        ListenerId id = 0;
         Handler handler;
         // 0 while listed; else 1 + the number of raises begun when it was removed.
         std::uint64_t removedAt = 0;
@@ -135,11 +137,19 @@ private:
     // The listeners, shared with the raises running over them (so an event
     // destroyed or cleared during a raise leaves that raise its list).
     struct List {
-        // A deque, so that a listener added during a raise moves none that may be running.
-        std::deque<Entry> entries;
-        // The entries' ids, in the same (rising) order.
-        std::vector<ListenerId> ids;
-        // The listed ids of each key, oldest first.
+        // Entries in chunks that never move, so that a listener added during
+        // a raise moves none that may be running; in rising id order. Chunks
+        // come from slabs, which keep their memory for the next list.
+        static constexpr std::size_t kChunk = 32;
+        struct Chunk {
+            Entry entries[kChunk];
+            static void* operator new(std::size_t size) { return AllocateBlock(size); }
+            static void operator delete(void* chunk, std::size_t size) noexcept { DeallocateBlock(chunk, size); }
+        };
+        std::vector<std::unique_ptr<Chunk>> chunks;
+        std::size_t size = 0;
+        // The key of each keyed listener, and the listed ids of each key, oldest first.
+        std::unordered_map<ListenerId, ListenerKey> keyOf;
         std::unordered_map<ListenerKey, std::vector<ListenerId>, ListenerKey::Hash> byKey;
         // Where the listeners removed while a raise ran lie; their handlers go when the last raise ends.
         std::vector<std::size_t> removedInRaise;
@@ -149,20 +159,41 @@ private:
 
         static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
-        // The place of a listed listener, or kMissing.
-        std::size_t Find(ListenerId id) const {
-            auto it = std::lower_bound(ids.begin(), ids.end(), id);
-            if (it == ids.end() || *it != id) return kMissing;
-            auto place = static_cast<std::size_t>(it - ids.begin());
-            return entries[place].removedAt == 0 ? place : kMissing;
+        Entry& At(std::size_t place) { return chunks[place / kChunk]->entries[place % kChunk]; }
+
+        void PushBack(ListenerId id, Handler handler) {
+            if (size == chunks.size() * kChunk) chunks.push_back(std::make_unique<Chunk>());
+            Entry& e = At(size++);
+            e.id = id;
+            e.handler = std::move(handler);
+            e.removedAt = 0;
         }
 
-        void Unkey(const Entry& e) {
-            auto it = byKey.find(e.key);
+        // The place of a listed listener, or kMissing.
+        std::size_t Find(ListenerId id) {
+            std::size_t low = 0;
+            std::size_t high = size;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                if (At(mid).id < id)
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            if (low == size || At(low).id != id) return kMissing;
+            return At(low).removedAt == 0 ? low : kMissing;
+        }
+
+        void Unkey(ListenerId id) {
+            if (keyOf.empty()) return;
+            auto key = keyOf.find(id);
+            if (key == keyOf.end()) return;
+            auto it = byKey.find(key->second);
+            keyOf.erase(key);
             if (it == byKey.end()) return;
             auto& listed = it->second;
             for (auto i = listed.size(); i-- > 0;) {
-                if (listed[i] != e.id) continue;
+                if (listed[i] != id) continue;
                 listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
@@ -170,7 +201,7 @@ private:
         }
 
         void Drop(std::size_t place) {
-            Entry& e = entries[place];
+            Entry& e = At(place);
             e.removedAt = raisesBegun + 1;
             --live;
             if (raising > 0) {
@@ -189,24 +220,25 @@ private:
             std::vector<Handler> released;
             released.reserve(removedInRaise.size());
             for (std::size_t i : removedInRaise) {
-                released.push_back(std::move(entries[i].handler));
-                entries[i].handler = nullptr;
+                released.push_back(std::move(At(i).handler));
+                At(i).handler = nullptr;
             }
             removedInRaise.clear();
             PackIfMostlyRemoved();
         }
 
         void PackIfMostlyRemoved() {
-            if (raising > 0 || entries.size() - live <= live) return;
+            if (raising > 0 || size - live <= live) return;
             std::size_t packed = 0;
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                if (entries[i].removedAt != 0) continue;
-                if (packed != i) entries[packed] = std::move(entries[i]);
-                ids[packed] = entries[packed].id;
+            for (std::size_t i = 0; i < size; ++i) {
+                if (At(i).removedAt != 0) continue;
+                if (packed != i) At(packed) = std::move(At(i));
                 ++packed;
             }
-            entries.resize(packed);
-            ids.resize(packed);
+            std::vector<Handler> released;
+            for (std::size_t i = packed; i < size; ++i) released.push_back(std::move(At(i).handler));
+            size = packed;
+            chunks.resize((size + kChunk - 1) / kChunk);
         }
     };
 
@@ -214,29 +246,28 @@ private:
     void Raise(Call&& call) const {
         if (!HasListeners()) return;
         std::shared_ptr<List> list = _list;
-        const std::size_t count = list->entries.size();
+        const std::size_t count = list->size;
         const std::uint64_t raise = ++list->raisesBegun;
         ++list->raising;
         struct Ending {
             List& list;
             ~Ending() { list.EndRaise(); }
         } ending{*list};
-        auto it = list->entries.cbegin();
-        for (std::size_t i = 0; i < count; ++i, ++it) {
-            if (it->removedAt != 0 && it->removedAt <= raise) continue;
-            const std::size_t listed = list->entries.size();
-            call(it->handler);
-            // A listener added meanwhile moved no entry but invalidated the iterator.
-            if (list->entries.size() != listed) it = list->entries.cbegin() + static_cast<std::ptrdiff_t>(i);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Entry& e = list->At(i);
+            if (e.removedAt != 0 && e.removedAt <= raise) continue;
+            call(e.handler);
         }
     }
 
     ListenerId AddKeyed(ListenerKey key, Handler handler) {
         if (!_list) _list = std::make_shared<List>();
         ListenerId id = ++_nextId;
-        if (!key.empty()) _list->byKey[key].push_back(id);
-        _list->entries.push_back(Entry{id, std::move(key), std::move(handler)});
-        _list->ids.push_back(id);
+        if (!key.empty()) {
+            _list->byKey[key].push_back(id);
+            _list->keyOf.emplace(id, std::move(key));
+        }
+        _list->PushBack(id, std::move(handler));
         ++_list->live;
         return id;
     }

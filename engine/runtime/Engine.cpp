@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <thread>
 
@@ -239,27 +240,49 @@ void Engine::DisableComponent(Component* c) {
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
+namespace {
+// Runs f over the object's components as they were when it began (a callback
+// may add or remove some), without a copy on the heap for the usual few.
+template <class F>
+void ForEachComponentAsListed(const std::vector<std::shared_ptr<Component>>& listed, F&& f) {
+    constexpr std::size_t kFew = 4;
+    if (listed.size() > kFew) {
+        auto copy = listed;
+        for (auto& c : copy) f(c.get());
+        return;
+    }
+    std::array<std::shared_ptr<Component>, kFew> few;
+    std::copy(listed.begin(), listed.end(), few.begin());
+    const std::size_t count = listed.size();
+    for (std::size_t i = 0; i < count; ++i) f(few[i].get());
+}
+}  // namespace
+
 void Engine::Activate(GameObject* root) {
     std::vector<std::shared_ptr<GameObject>> objects;
     root->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
     for (auto& g : objects) {
         if (!g->IsAlive() || !g->activeInHierarchy()) continue;
-        auto components = g->_components;
-        for (auto& c : components) {
-            if (!c->IsAlive() || !g->activeInHierarchy()) continue;
-            OnComponentAttached(c.get());
-        }
+        ForEachComponentAsListed(g->_components, [this, &g](Component* c) {
+            if (c->IsAlive() && g->activeInHierarchy()) OnComponentAttached(c);
+        });
     }
 }
 
 void Engine::Deactivate(GameObject* root) {
+    auto disable = [this](GameObject* g) {
+        ForEachComponentAsListed(g->_components, [this, g](Component* c) {
+            if (c->_enabledRuntime && !g->activeInHierarchy()) DisableComponent(c);
+        });
+    };
+    if (root->_children.empty()) {
+        auto keep = root->shared_from_this();
+        disable(root);
+        return;
+    }
     std::vector<std::shared_ptr<GameObject>> objects;
     root->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
-    for (auto& g : objects) {
-        auto components = g->_components;
-        for (auto& c : components)
-            if (c->_enabledRuntime && !g->activeInHierarchy()) DisableComponent(c.get());
-    }
+    for (auto& g : objects) disable(g.get());
 }
 
 // ---- objects ----
@@ -370,20 +393,23 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
                         const std::vector<std::shared_ptr<Component>>& single) {
+    // Whether each root was active, read before any object is marked dying.
+    std::vector<bool> wasActive;
+    wasActive.reserve(roots.size());
+    for (auto& r : roots) wasActive.push_back(r->activeInHierarchy());
     std::vector<std::shared_ptr<GameObject>> objects;
-    for (auto& r : roots)
-        r->ForEachInHierarchy([&](GameObject* g) { objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this())); });
     std::vector<std::shared_ptr<Component>> components = single;
-    // A component destroyed earlier is already dead and gets no second callback.
-    for (auto& g : objects)
-        for (auto& c : g->_components)
-            if (c->IsAlive()) components.push_back(c);
+    for (auto& r : roots)
+        r->ForEachInHierarchy([&](GameObject* g) {
+            objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this()));
+            g->_dying = true;
+            // A component destroyed earlier is already dead and gets no second callback.
+            for (auto& c : g->_components)
+                if (c->IsAlive()) components.push_back(c);
+        });
 
     // 1. Disable. A dying subtree reads as inactive, so nothing made under it
     // during these callbacks wakes.
-    std::vector<bool> wasActive;
-    for (auto& r : roots) wasActive.push_back(r->activeInHierarchy());
-    for (auto& g : objects) g->_dying = true;
     for (std::size_t i = 0; i < roots.size(); ++i)
         if (wasActive[i]) Deactivate(roots[i].get());
     for (auto& c : single) DisableComponent(c.get());

@@ -87,6 +87,7 @@ public:
     template <class F>
     void ForEachInHierarchy(F&& f) {
         f(this);
+        if (_children.empty()) return;
         auto kids = _children.items();
         for (auto& child : kids) child->ForEachInHierarchy(f);
     }

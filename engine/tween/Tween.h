@@ -134,23 +134,31 @@ private:
     double Span();
     const Tween& Root() const;
 
+    // What the tween step reads, together at the front; the rest after.
     double _duration;
-    double _delay = 0.0;
     double _delayLeft = 0.0;
+    double _position = 0.0;
     int _loops = 1;
+    int _loop = 0;
+    int _busy = 0;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = kDefaultEase;
     bool _unscaled = false;
-    TweenId _id;
-
-    Ref<Object> _target;
-    int _targetId = 0;
-    int _targetOwnerId = 0;
+    bool _alive = true;
+    bool _playing = true;
+    bool _started = false;
+    bool _advanced = false;
+    bool _dropped = false;
+    bool _fresh = true;
+    bool _completeRequested = false;
     bool _hasTarget = false;
-    Ref<GameObject> _link;
     bool _hasLink = false;
-    Ref<Object> _guard;
     bool _hasGuard = false;
+    TweenManager* _manager = nullptr;
+    Tween* _parent = nullptr;
+    Ref<Object> _target;
+    Ref<GameObject> _link;
+    Ref<Object> _guard;
 
     // Made when the first callback is set: most tweens have none, and stay
     // small for the tween step's pass over them.
@@ -166,21 +174,13 @@ private:
     }
     std::unique_ptr<Callbacks> _callbacks;
 
-    TweenManager* _manager = nullptr;
+    double _delay = 0.0;
+    TweenId _id;
+    int _targetId = 0;
+    int _targetOwnerId = 0;
     // When the manager took it in, so that looked-up tweens keep the list's order.
     std::uint64_t _order = 0;
-    Tween* _parent = nullptr;
     std::shared_ptr<TweenFate> _fate = MakeShared<TweenFate>();
-    bool _alive = true;
-    bool _playing = true;
-    bool _started = false;
-    bool _advanced = false;
-    bool _dropped = false;
-    bool _fresh = true;
-    bool _completeRequested = false;
-    int _busy = 0;
-    int _loop = 0;
-    double _position = 0.0;
 };
 
 }  // namespace engine

@@ -29,19 +29,26 @@ TweenHandle StartOnTransform(Transform* transform, const std::shared_ptr<Tween>&
     return Tweens::Start(tween);
 }
 
-// Reads and writes one value of a transform through a reference that reads as missing once it is destroyed.
+// Reads and writes one value of a transform through a reference that reads
+// as missing once it is destroyed.
+template <class T, class Read, class Write>
+struct TransformAccess {
+    Ref<Transform> transform;
+    [[no_unique_address]] Read read;
+    [[no_unique_address]] Write write;
+    T Get() const {
+        Transform* t = transform.get();
+        return t ? read(*t) : T{};
+    }
+    void Set(T v) const {
+        if (Transform* t = transform.get()) write(*t, v);
+    }
+};
+
 template <class T, class Get, class Set>
-std::shared_ptr<ValueTween<T>> MakeValue(Transform* transform, T end, float duration, Get get, Set set) {
-    Ref<Transform> ref(transform);
-    return MakeShared<ValueTween<T>>(
-        [ref, get]() -> T {
-            Transform* t = ref.get();
-            return t ? get(*t) : T{};
-        },
-        [ref, set](T v) {
-            if (Transform* t = ref.get()) set(*t, v);
-        },
-        end, duration);
+auto MakeValue(Transform* transform, T end, float duration, Get get, Set set) {
+    using Access = TransformAccess<T, Get, Set>;
+    return MakeShared<ValueTween<T, Access>>(Access{Ref<Transform>(transform), get, set}, end, duration);
 }
 
 template <class T, class Get, class Set>

@@ -50,7 +50,7 @@ public:
         requires(std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector3>)
     static TweenHandle To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-        return Start(MakeShared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+        return Start(MakeShared<ValueTween<T>>(FunctionAccess<T>{std::move(getter), std::move(setter)}, end, duration));
     }
 
     // Positions.

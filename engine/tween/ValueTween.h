@@ -29,16 +29,24 @@ struct TweenMath {
     static Quaternion Add(Quaternion start, Quaternion amount) { return start * amount; }
 };
 
+// Reads and writes the value through a getter and a setter.
 template <class T>
+struct FunctionAccess {
+    std::function<T()> getter;
+    std::function<void(T)> setter;
+    T Get() const { return getter(); }
+    void Set(T v) const { setter(v); }
+};
+
+// Access is what reads and writes the value (Get, Set): kept inside the
+// tween, so a step reads no other block for it.
+template <class T, class Access = FunctionAccess<T>>
 class ValueTween final : public Tween {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
     // Gives the end value from the start value and the end value asked for.
     using EndResolver = std::function<T(T start, T end)>;
 
-    ValueTween(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration), _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
+    ValueTween(Access access, T end, float duration) : Tween(duration), _access(std::move(access)), _end(end) {}
 
     // Runs when the tween starts, after a relative end was added.
     void SetEndResolver(EndResolver resolver) { _resolver = std::move(resolver); }
@@ -47,12 +55,12 @@ public:
         if (started()) return false;
         MarkStarted();
         if (Orphaned()) return true;
-        T current = _getter();
+        T current = _access.Get();
         _start = relative ? TweenMath::Add(current, _end) : _end;
         _end = current;
         _relative = false;
         _resolver = nullptr;
-        _setter(_start);
+        _access.Set(_start);
         return true;
     }
 
@@ -64,22 +72,21 @@ public:
 
 protected:
     void Startup() override {
-        _start = _getter();
+        _start = _access.Get();
         if (_relative) _end = TweenMath::Add(_start, _end);
         if (_resolver) _end = _resolver(_start, _end);
     }
 
     void Apply(double position, bool forward) override {
-        _setter(TweenMath::Lerp(_start, _end, Progress(position, forward)));
+        _access.Set(TweenMath::Lerp(_start, _end, Progress(position, forward)));
     }
 
 private:
-    Getter _getter;
-    Setter _setter;
-    EndResolver _resolver;
+    Access _access;
     T _start{};
     T _end;
     bool _relative = false;
+    EndResolver _resolver;
 };
 
 }  // namespace engine

@@ -236,6 +236,44 @@ TEST(CancellationTest, RegistrationDisposedDuringCancelDoesNotRun) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+// A wait cancelled immediately from a coroutine the frame's pass resumed
+// leaves wherever it stands: already checked, still to check, or registered
+// during that pass. The others keep their order.
+TEST_F(TaskTest, WaitsCancelledDuringAPassLeaveWhereverTheyStand) {
+    CancellationTokenSource checked, ahead, added;
+    auto wait = [&](std::string name, CancellationToken token) -> Task<> {
+        try {
+            co_await Delay(10.f, token, true);
+            steps.push_back(name + " ran out");
+        } catch (const OperationCanceledException&) {
+            steps.push_back(name + " cancelled");
+        }
+    };
+    auto canceller = [&]() -> Task<> {
+        co_await Yield();
+        steps.push_back("canceller");
+        Forget(wait("added", added.Token()));
+        checked.Cancel();
+        ahead.Cancel();
+        added.Cancel();
+    };
+    auto later = [&]() -> Task<> {
+        co_await Yield();
+        steps.push_back("later");
+        co_await Yield();
+        steps.push_back("later again");
+    };
+    Forget(wait("checked", checked.Token()));
+    Forget(canceller());
+    Forget(wait("ahead", ahead.Token()));
+    Forget(later());
+    engine().Step();
+    EXPECT_EQ(steps, (V{"canceller", "checked cancelled", "ahead cancelled", "added cancelled", "later"}));
+    engine().Step();
+    EXPECT_EQ(steps.back(), "later again");
+    EXPECT_EQ(engine().Scheduler().PendingCount(), 0);
+}
+
 TEST_F(TaskTest, RoutinesStopOnDisableAndOnRequest) {
     struct Runner : ComponentOf<Runner> {
         int ticks = 0;
