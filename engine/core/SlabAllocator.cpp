@@ -67,7 +67,7 @@ void DeallocateBlock(void* block, std::size_t size) noexcept {
     if (pool != nullptr)
         pool->Deallocate(block);
     else
-        ::operator delete(block, size);
+        ::operator delete(block);
 }
 
 }  // namespace engine
