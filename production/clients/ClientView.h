@@ -26,7 +26,7 @@ public:
     static const int Blick;
     static constexpr float kSettleTime = 0.5f;
     static constexpr float kArriveTolerance = 0.1f;
-    static constexpr float kNearTolerance = 0.3f;
+    static constexpr float kNearTolerance = 0.8f;
     static constexpr float kHeldNearTime = 1.f;
     static constexpr float kEmojiHeight = 2.f;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/TaskCombinators.h"
 
 namespace zorez::production {
 
@@ -69,10 +71,10 @@ engine::Task<> StorageClientsController::WaitInLine(std::shared_ptr<ILineClient>
     LeaveLine leave(self, [this, client] { Leave(*client); });
 
     while (IndexOf(*client) > 0) {
-        co_await client->View().GoToPoint(PositionByOrder(*client), token);
+        co_await WalkToPlace(client, token);
         co_await engine::Delay(kWaitStep, token);
     }
-    co_await client->View().GoToPoint(PositionByOrder(*client), token);
+    co_await WalkToPlace(client, token);
 
     while (!client->ClientDataController().IsFinished(_resId)) {
         if (Count() > 0) {
@@ -82,6 +84,33 @@ engine::Task<> StorageClientsController::WaitInLine(std::shared_ptr<ILineClient>
             co_await engine::Delay(kWaitStep, token);
         }
     }
+}
+
+engine::Task<> StorageClientsController::WalkToPlace(std::shared_ptr<ILineClient> client,
+                                                    engine::CancellationToken token) {
+    auto self = shared_from_this();
+    for (;;) {
+        const int index = IndexOf(*client);
+        engine::CancellationTokenSource walk = engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+        const engine::Task<> arrival = client->View().GoToPoint(PositionByOrder(*client), walk.Token());
+        const engine::Task<> moved = WaitPlaceChange(client, index, walk.Token());
+        int first = -1;
+        try {
+            first = co_await engine::WhenAny(arrival, moved);
+        } catch (const engine::OperationCanceledException&) {
+        }
+        walk.Cancel();
+        walk.Dispose();
+        if (first < 0 || token.IsCancellationRequested()) throw engine::OperationCanceledException();
+        if (first == 0) co_return;
+    }
+}
+
+engine::Task<> StorageClientsController::WaitPlaceChange(std::shared_ptr<ILineClient> client, int index,
+                                                        engine::CancellationToken token) {
+    auto self = shared_from_this();
+    auto changed = [this, client, index] { return IndexOf(*client) != index; };
+    co_await engine::WaitUntil(changed, token);
 }
 
 int StorageClientsController::IndexOf(const ILineClient& client) const {

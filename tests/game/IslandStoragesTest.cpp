@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/game/IslandRun.h"
 #include "core/saves/SaveAssets.h"
@@ -73,6 +76,35 @@ TEST_F(IslandStoragesTest, ThePlayerUnloadsJuiceOntoTheBoughtShelf) {
     const auto* bag = player.transform()->Find("Model/Bag/Swell");
     ASSERT_NE(bag, nullptr);
     EXPECT_NEAR(bag->localScale().x, 1.4f, 1e-4f) << "the bag on the back shrinks to 2 of 10";
+}
+
+// Every storage queues up to 20 clients, one unit apart along its forward
+// axis; two clients sent to one place push each other off it. On every
+// island no two storages' lanes share a place.
+TEST_F(IslandStoragesTest, NoTwoStoragesLanesShareAPlace) {
+    zorez::game::RegisterAllComponentTypes();
+    constexpr int kLane = 20;
+    for (int scene : {2, 3, 4}) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        ASSERT_TRUE(engine().Scenes().LoadScene(scene));
+        engine().StepFrames(1);
+        auto* level = engine().ActiveScene()->FindRoot("Level")->GetComponent<zorez::views::level::LevelView>();
+        std::vector<std::pair<std::string, std::vector<engine::Vector3>>> lanes;
+        for (const auto& [id, view] : level->LockedPlaceViews()) {
+            auto* place = dynamic_cast<zorez::views::storages::StoragePlaceView*>(view);
+            if (place == nullptr) continue;
+            const zorez::views::storages::StorageView& shelf = *place->StorageView();
+            std::vector<engine::Vector3> lane;
+            for (int i = 1; i <= kLane; ++i) lane.push_back(shelf.Position() + shelf.Direction() * static_cast<float>(i));
+            lanes.emplace_back(zorez::places::ToString(id), std::move(lane));
+        }
+        EXPECT_GE(lanes.size(), 2u);
+        for (std::size_t a = 0; a < lanes.size(); ++a)
+            for (std::size_t b = a + 1; b < lanes.size(); ++b)
+                for (const engine::Vector3& p : lanes[a].second)
+                    for (const engine::Vector3& q : lanes[b].second)
+                        ASSERT_GE((p - q).Magnitude(), 0.9f) << lanes[a].first << " and " << lanes[b].first;
+    }
 }
 
 }  // namespace

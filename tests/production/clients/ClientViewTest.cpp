@@ -6,22 +6,27 @@
 #include "engine/runtime/Engine.h"
 #include "production/clients/ClientResCountView.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NavMeshFixtures.h"
 
 namespace zorez::views::clients {
 namespace {
 
 class ClientViewTest : public zorez::testing::EngineTest {
 protected:
-    ClientViewTest() {
-        engine::GameObject* object = Make("Client");
+    ClientViewTest() { view = MakeClient("Client", {}); }
+
+    ClientView* MakeClient(const char* name, engine::Vector3 at) {
+        engine::GameObject* object = Make(name);
         object->SetActive(false);
+        object->transform()->SetPosition(at);
         agent = object->AddComponent<engine::NavMeshAgent>();
         agent->SetSpeed(4.f);
         tray = Make("Tray", object->transform())->AddComponent<ClientResCountView>();
         tray->SetPositions({{0.f, 0.f, 0.f}, {0.f, 0.5f, 0.f}});
-        view = object->AddComponent<ClientView>();
-        view->SetParts(agent, tray);
+        ClientView* client = object->AddComponent<ClientView>();
+        client->SetParts(agent, tray);
         object->SetActive(true);
+        return client;
     }
 
     engine::NavMeshAgent* agent;
@@ -54,6 +59,19 @@ TEST_F(ClientViewTest, AWalkWithACancelledTokenEndsAtOnce) {
     cancelled.Cancel();
     EXPECT_TRUE(view->GoToPoint({5.f, 0.f, 5.f}, cancelled.Token()).IsCompleted());
     EXPECT_FALSE(agent->hasPath());
+}
+
+// Two clients sent to one spot push each other off it and never come to rest
+// there; both still arrive, held near the spot.
+TEST_F(ClientViewTest, TwoClientsSentToOneSpotBothArrive) {
+    zorez::testing::BuildFlatRectangle();
+    ClientView* other = MakeClient("Other", {-3.f, 0.f, 0.f});
+    view->transform()->SetPosition({3.f, 0.f, 0.f});
+    const engine::Task<> first = view->GoToPoint({0.f, 0.f, 4.f}, engine::CancellationToken::None());
+    const engine::Task<> second = other->GoToPoint({0.f, 0.f, 4.f}, engine::CancellationToken::None());
+    engine().StepSeconds(6.f);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted());
 }
 
 TEST_F(ClientViewTest, TheTrayStacksPastItsLastSlotAndEmptiesOnTheNextLife) {

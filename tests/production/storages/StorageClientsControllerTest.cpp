@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/saves/SaveData.h"
+#include "engine/async/Awaiters.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "production/storages/StorageClientsController.h"
@@ -136,6 +137,57 @@ TEST_F(StorageLineTest, AClientThatGivesUpLeavesTheLineAndThoseBehindStepForward
     EXPECT_FALSE(first->ClientDataController().Data().IsOrderStarted());
     storage->Dispose();
     EXPECT_FALSE(storage->IsFirstInLine(*second)) << "disposing empties the line";
+}
+
+// A client that takes its time to walk: the line can move while it walks.
+class WalkingClientView : public TestClientView {
+public:
+    using TestClientView::TestClientView;
+    engine::Task<> GoToPoint(Vector3 point, engine::CancellationToken token) override {
+        heading = point;
+        if (Position() == point) co_return;
+        co_await engine::Delay(kWalkTime, token);
+        co_await TestClientView::GoToPoint(point, token);
+    }
+    static constexpr float kWalkTime = 3.f;
+    Vector3 heading;
+};
+
+class WalkingLineClient : public ILineClient {
+public:
+    explicit WalkingLineClient(int wants) : order(std::make_shared<ClientData>(std::vector<ResCount>{
+                                                ResCount(ResId::Converted_1, wants)})) {}
+    IClientView& View() const override { return view; }
+    production::ClientDataController& ClientDataController() const override { return order; }
+    mutable WalkingClientView view{Vector3{0.f, 0.f, 10.f}, Vector3::Forward()};
+    mutable production::ClientDataController order;
+};
+
+TEST_F(StorageLineTest, AClientStillWalkingWhenTheLineMovesHeadsForItsNewPlace) {
+    Make(0);
+    auto first = Client(1);
+    auto walker = std::make_shared<WalkingLineClient>(1);
+    auto firstStay = storage->WaitInLine(first, {});
+    auto walkerStay = storage->WaitInLine(walker, {});
+    EXPECT_EQ(walker->view.heading, (Vector3{0.f, 0.f, 2.f}));
+
+    storage->AddOne([] { return Vector3{}; });
+    view.Land();
+    engine().StepSeconds(0.55f);
+    ASSERT_TRUE(firstStay.IsCompleted());
+    engine().StepFrames(1);
+    EXPECT_EQ(walker->view.heading, (Vector3{0.f, 0.f, 1.f})) << "it turns toward the first place at once";
+
+    auto third = Client(1);
+    auto thirdStay = Queue(third);
+    EXPECT_EQ(third->view.Position(), (Vector3{0.f, 0.f, 2.f}));
+    engine().StepSeconds(WalkingClientView::kWalkTime + 0.1f);
+    EXPECT_EQ(walker->view.Position(), (Vector3{0.f, 0.f, 1.f})) << "the two never share a place";
+    storage->Add(2, nullptr);
+    view.Land();
+    engine().StepSeconds(2.f);
+    EXPECT_TRUE(walkerStay.IsCompleted());
+    EXPECT_TRUE(thirdStay.IsCompleted());
 }
 
 TEST_F(StorageLineTest, AnOrderWithoutThisShelfsResourcePassesStraightThrough) {
