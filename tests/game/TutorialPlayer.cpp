@@ -251,7 +251,7 @@ bool TutorialPlayer::FollowArrow() {
     const float now = _engine->time();
     const bool sameStop = _stoppedAt && engine::Vector3::Distance(*_stoppedAt, Flat(*target)) < 0.01f;
     if (sameStop && now - _stoppedSince >= kStuckAfter) {
-        StartEconomyRound();
+        StartRound();
         _stoppedAt.reset();
         return true;
     }
@@ -282,7 +282,7 @@ bool TutorialPlayer::UseMainGradePanel() {
         // Not payable yet: leave the panel and its menu and earn first.
         panel->HideMenu();
         CloseOpenMenus();
-        StartEconomyRound();
+        StartRound();
         _lastAction = "left a main grade it cannot pay";
         return true;
     }
@@ -301,7 +301,7 @@ void TutorialPlayer::WaitForUsableButton() {
     _unusableSince = -1.f;
     CloseIslandsMenu();
     CloseOpenMenus();
-    StartEconomyRound();
+    StartRound();
 }
 
 bool TutorialPlayer::ReopenIslandsMenu() {
