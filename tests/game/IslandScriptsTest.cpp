@@ -61,9 +61,31 @@ protected:
     std::string Progress() {
         auto& quests = *zorez::game::Game::Current()->Services().questsService;
         return "pack " + std::to_string(quests.Level()) + ", " + std::to_string(quests.CurrentQuestsCountDone()) +
-               " quests done; Soft " +
+               " quests done (" + OpenQuests(quests) + "); Soft " +
                zorez::game::Game::Current()->SaveData()->Currency().Count(CurrencyId::Soft).ToCompactString() +
-               "; first error: " + FirstError();
+               "; places to pay: " + PlacesToPay() + "; first error: " + FirstError();
+    }
+    static std::string OpenQuests(const zorez::quests::QuestsService& quests) {
+        std::string open;
+        for (zorez::quests::QuestId id : quests.GetCurrentQuestsIds())
+            if (!quests.IsDone(id)) open += (open.empty() ? "" : ", ") + zorez::quests::ToString(id);
+            else if (!quests.IsRewarded(id)) open += (open.empty() ? "" : ", ") + zorez::quests::ToString(id) + " (reward waiting)";
+        return open.empty() ? "none open" : "open: " + open;
+    }
+    // The unlocked places not bought yet, with what their pay views show.
+    static std::string PlacesToPay() {
+        auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
+        std::string open;
+        for (int id = static_cast<int>(zorez::places::PlaceId::Converter1);
+             id <= static_cast<int>(zorez::places::PlaceId::Door7); ++id) {
+            const auto place = static_cast<zorez::places::PlaceId>(id);
+            if (!places.IsUnlocked(place) || places.IsBought(place)) continue;
+            auto* pay = places.GetStorageView(place).BuildAblePlaceView();
+            const bool shown = pay != nullptr && pay->gameObject()->activeInHierarchy();
+            open += (open.empty() ? "" : ", ") + zorez::places::ToString(place) +
+                    (shown && pay->CountText() != nullptr ? " " + pay->CountText()->text() : " (no pay view)");
+        }
+        return open.empty() ? "none" : open;
     }
     std::string FirstError() const {
         for (const auto& entry : log.Entries())

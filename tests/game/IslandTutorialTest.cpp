@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct Step {
     std::string status;
     bool operator==(const Step&) const = default;
 };
+
+void PrintTo(const Step& step, std::ostream* out) { *out << step.island << " " << step.index << " " << step.status; }
 
 class IslandTutorialTest : public zorez::testing::IslandTest {
 protected:
@@ -126,10 +129,13 @@ TEST_F(IslandTutorialTest, TheGreetingGrantsItsMoneyOnceAfterItsLinesAndTheJoyst
 
 // A fresh save on the tutorial island: the player does what the tutorial shows
 // and plays the island's economy where the tutorial waits for money, through
-// every quest pack to the islands menu's buy button (step 25). Every step
-// reports "Started" then "Completed" on "Level_1", in order; the checks are set
-// in their order; the quests start only after step 10's lines.
-TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandToTheIslandsMenu) {
+// every quest pack to the islands menu's buy button (step 25), then earns the
+// price of the second island and buys it. Every step reports "Started" then
+// "Completed" on "Level_1", in order; the checks are set in their order; the
+// quests start only after step 10's lines. The island is opened without the
+// boot's scene gates, so the purchase replaces the scene inside the click and
+// step 25 reports no completion (the test of the last steps boots through them).
+TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandUntilTheSecondIslandIsBought) {
     OpenIsland(kIsland1);
     const float start = engine().time();
     std::vector<CheckId> expectedChecks;
@@ -139,14 +145,21 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandToTheIslandsMenu) {
     auto& quests = *zorez::game::Game::Current()->Services().questsService;
     quests.EventQuestStarted().Add([&](zorez::quests::QuestId) { questsBeforeStep10 |= !HasStep(10, "Completed"); });
     TutorialPlayer player(engine(), Level());
+    float menuAt = -1.f;
+    bool packsDone = false;
     const bool done = player.PlayUntil(
         [&] {
             for (CheckId id : expectedChecks)
                 if (IsChecked(id) && std::find(checks.begin(), checks.end(), id) == checks.end()) checks.push_back(id);
-            return HasStep(25, "Started");
+            if (HasStep(25, "Started") && menuAt < 0.f) {
+                menuAt = engine().time();
+                packsDone = quests.Level() == quests.LevelsCount();
+            }
+            return engine().ActiveScene()->buildIndex() != kIsland1;
         },
         7200.f);
-    const std::vector<Step> steps = Steps();
+    std::vector<Step> steps = Steps();
+    std::erase_if(steps, [](const Step& step) { return step.island != "Level_1"; });
     ASSERT_TRUE(done) << "stopped after " << steps.size() << " step reports, last: "
                       << (steps.empty() ? std::string("none")
                                         : std::to_string(steps.back().index) + " " + steps.back().status)
@@ -161,8 +174,10 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandToTheIslandsMenu) {
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(checks, expectedChecks);
     EXPECT_FALSE(questsBeforeStep10);
-    EXPECT_EQ(quests.Level(), quests.LevelsCount());
-    std::printf("[ pace     ] the tutorial island to the islands menu took %.0f s of game time\n", took);
+    EXPECT_TRUE(packsDone) << "every pack is done when the islands menu opens";
+    EXPECT_EQ(engine().ActiveScene()->buildIndex(), kIsland2);
+    std::printf("[ pace     ] the tutorial island took %.0f s of game time to the islands menu and %.0f s to island 2\n",
+                menuAt - start, took);
     ExpectNoError();
 }
 

@@ -70,8 +70,9 @@ constexpr int kHuntCount = 10;
 // How long the player stands in a converter, storage or cashier zone.
 constexpr float kZoneStand = 4.f;
 constexpr float kDeskStand = 8.f;
-// How long the player keeps at the boss before it plays a round of the economy again.
-constexpr float kBossHunt = 120.f;
+// How long the player keeps at the boss before it plays a round of the economy again: the
+// boss heals fully once left alone, so the hunt lasts until it falls.
+constexpr float kBossHunt = 600.f;
 // A desk line this long is served before anything else.
 constexpr int kLongLine = 4;
 // Menus are closed only after this long without an arrow.
@@ -86,6 +87,26 @@ engine::Vector3 Flat(engine::Vector3 v) {
 
 bool IsShown(const engine::Component* view) {
     return view != nullptr && view->gameObject() != nullptr && view->gameObject()->activeInHierarchy();
+}
+
+// An unlocked place not bought yet whose pay view shows the amount still to pay.
+struct PlaceOnOffer {
+    places::PlaceId id;
+    numbers::BigValue price;
+    views::buildableplace::BuildAblePlaceView* pay;
+};
+
+// The places on offer, in the order of their ids.
+std::vector<PlaceOnOffer> PlacesOnOffer(const lockedplaces::LockedPlacesService& places) {
+    std::vector<PlaceOnOffer> offer;
+    for (int id = static_cast<int>(places::PlaceId::Converter1); id <= static_cast<int>(places::PlaceId::Door7); ++id) {
+        const auto place = static_cast<places::PlaceId>(id);
+        if (!places.IsUnlocked(place) || places.IsBought(place)) continue;
+        views::buildableplace::BuildAblePlaceView* pay = places.GetStorageView(place).BuildAblePlaceView();
+        if (!IsShown(pay) || pay->CountText() == nullptr) continue;
+        offer.push_back({place, numbers::BigValue::FromCompact(pay->CountText()->text()), pay});
+    }
+    return offer;
 }
 
 }  // namespace
@@ -392,13 +413,17 @@ std::function<std::optional<engine::Vector3>()> TutorialPlayer::UpgradeErrand(re
                                                   ? _level->UIContainer()->LevelsUIView()->MenuButtonView()
                                                   : nullptr);
     lockedplaces::LockedPlacesService* places = services.lockedPlacesService;
-    // A grade is bought only with half of the Soft above what the current quests ask to hold and
-    // what the quests' places still cost, and no more once the islands menu is offered: the Soft
-    // goes to the next island.
+    // A grade is bought only with half of the Soft above what the current quests ask to hold,
+    // what the quests' places still cost and what the cheapest other place on offer costs (places
+    // open the way to the next ones), and no more once the islands menu is offered: the Soft goes
+    // to the next island.
     auto isWorth = [money, quests, places, islandsButton](const auto& grade) {
         if (IsShown(islandsButton.get())) return false;
         numbers::BigValue toBuild(0);
         numbers::BigValue toHold(0);
+        std::optional<numbers::BigValue> cheapest;
+        for (const PlaceOnOffer& place : PlacesOnOffer(*places))
+            if (!cheapest || place.price < *cheapest) cheapest = place.price;
         for (const auto& quest : quests->GetCurrentQuests()) {
             if (const auto* build = dynamic_cast<const quests::QuestBuild*>(quest.get())) {
                 if (places->IsBought(build->PlaceId())) continue;
@@ -409,7 +434,7 @@ std::function<std::optional<engine::Vector3>()> TutorialPlayer::UpgradeErrand(re
                     toHold = std::max(toHold, numbers::BigValue::FromCompact(hold->MaxCountText()));
             }
         }
-        const numbers::BigValue reserve = toBuild + toHold;
+        const numbers::BigValue reserve = toBuild + toHold + cheapest.value_or(numbers::BigValue(0));
         const numbers::BigValue soft = money->Count(currencies::CurrencyId::Soft);
         return grade.IsCanLevelUp() && reserve + grade.GetLevelUpPrice() * 2 <= soft;
     };
@@ -482,13 +507,10 @@ bool TutorialPlayer::PlanQuestErrands() {
     // A place it can pay: the amount still to pay shows on the place's pay view.
     lockedplaces::LockedPlacesService* places = services.lockedPlacesService;
     const numbers::BigValue soft = services.currencyService->Count(currencies::CurrencyId::Soft);
-    for (int id = static_cast<int>(places::PlaceId::Converter1); id <= static_cast<int>(places::PlaceId::Door7); ++id) {
-        const auto place = static_cast<places::PlaceId>(id);
-        if (!places->IsUnlocked(place) || places->IsBought(place)) continue;
-        views::buildableplace::BuildAblePlaceView* build = places->GetStorageView(place).BuildAblePlaceView();
-        if (!IsShown(build) || build->CountText() == nullptr || build->StopZoneView() == nullptr) continue;
-        if (soft < numbers::BigValue::FromCompact(build->CountText()->text())) continue;
-        const engine::Vector3 zone = build->StopZoneView()->Position();
+    for (const PlaceOnOffer& offer : PlacesOnOffer(*places)) {
+        if (offer.pay->StopZoneView() == nullptr || soft < offer.price) continue;
+        const places::PlaceId place = offer.id;
+        const engine::Vector3 zone = offer.pay->StopZoneView()->Position();
         errands.push_back({[places, place, zone]() -> std::optional<engine::Vector3> {
                                if (places->IsBought(place)) return std::nullopt;
                                return zone;
@@ -632,13 +654,15 @@ bool TutorialPlayer::PlayEconomy() {
         const engine::Vector3 to = Flat(*where) - Flat(_level->PlayerView()->Position());
         if (to.Magnitude() > kReach) {
             Hold(to);
-            _lastAction = "walked on an economy errand";
+            _lastAction = "walked on an economy errand to (" + std::to_string(static_cast<int>(where->x)) + ", " +
+                          std::to_string(static_cast<int>(where->z)) + ")";
             return true;
         }
         Release();
         if (_errandReachedAt < 0.f) _errandReachedAt = now;
         if (errand.act) ActOnErrand();
-        _lastAction = "stood on an economy errand";
+        _lastAction = "stood on an economy errand at (" + std::to_string(static_cast<int>(where->x)) + ", " +
+                      std::to_string(static_cast<int>(where->z)) + ")";
         return true;
     }
     return false;
