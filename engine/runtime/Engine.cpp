@@ -391,27 +391,49 @@ void Engine::ProcessDestroys() {
     }
 }
 
-void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
+void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& listed,
                         const std::vector<std::shared_ptr<Component>>& single) {
-    // Whether each root was active, read before any object is marked dying.
-    std::vector<bool> wasActive;
-    wasActive.reserve(roots.size());
-    for (auto& r : roots) wasActive.push_back(r->activeInHierarchy());
+    // Each pass below reads every object of a large unload once, so there are
+    // as few as the order of the callbacks allows. The objects lie parents
+    // first, a root's subtree together; the components of each object lie
+    // together, in its order, after the single ones.
+    struct Root {
+        std::shared_ptr<GameObject> object;
+        std::size_t objectsEnd;
+        bool wasActive;
+    };
+    std::vector<Root> roots;
+    roots.reserve(listed.size());
     std::vector<std::shared_ptr<GameObject>> objects;
+    std::vector<std::size_t> componentsEnd;
     std::vector<std::shared_ptr<Component>> components = single;
-    for (auto& r : roots)
+    for (auto& r : listed) {
+        // Whether it was active, read before it is marked dying.
+        const bool wasActive = r->activeInHierarchy();
         r->ForEachInHierarchy([&](GameObject* g) {
             objects.push_back(std::static_pointer_cast<GameObject>(g->shared_from_this()));
             g->_dying = true;
             // A component destroyed earlier is already dead and gets no second callback.
             for (auto& c : g->_components)
                 if (c->IsAlive()) components.push_back(c);
+            componentsEnd.push_back(components.size());
         });
+        roots.push_back({r, objects.size(), wasActive});
+    }
+
+    // Where the components of the objects from this one on begin.
+    auto componentsFrom = [&](std::size_t object) { return object == 0 ? single.size() : componentsEnd[object - 1]; };
 
     // 1. Disable. A dying subtree reads as inactive, so nothing made under it
-    // during these callbacks wakes.
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        if (wasActive[i]) Deactivate(roots[i].get());
+    // during these callbacks wakes or enables: the components listed are all
+    // there is to disable.
+    std::size_t first = 0;
+    for (const Root& r : roots) {
+        if (r.wasActive)
+            for (std::size_t i = componentsFrom(first); i < componentsEnd[r.objectsEnd - 1]; ++i)
+                if (components[i]->_enabledRuntime) DisableComponent(components[i].get());
+        first = r.objectsEnd;
+    }
     for (auto& c : single) DisableComponent(c.get());
     // 2. Destroy callbacks, all of them before anything is released.
     for (auto& c : components) {
@@ -419,19 +441,36 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& roots,
         c->CancelDestroyToken();
         if (c->_awoken) Guard(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
     }
-    // 3. Mark dead and release.
-    for (auto& c : components) {
+    // 3. Mark dead, object by object with its components, each root leaving its list after its subtree.
+    auto markDead = [this](Component* c) {
         c->_destroyed = true;
         auto slot = static_cast<std::size_t>(c->_liveIndex);
-        if (c->_liveIndex >= 0 && slot < _live.size() && _live[slot] == c.get()) {
+        if (c->_liveIndex >= 0 && slot < _live.size() && _live[slot] == c) {
             _live[slot] = nullptr;
             _liveFlags[slot] = 0;
             ++_liveHoles;
         }
         c->_liveIndex = -1;
+    };
+    for (std::size_t i = 0; i < single.size(); ++i) markDead(components[i].get());
+    std::size_t k = 0;
+    for (const Root& r : roots) {
+        for (; k < r.objectsEnd; ++k) {
+            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) markDead(components[i].get());
+            objects[k]->_destroyed = true;
+        }
+        Detach(r.object.get());
     }
-    for (auto& g : objects) g->_destroyed = true;
-    for (auto& r : roots) Detach(r.get());
+    // 4. Release, root by root, so that an object is freed while its memory is still at hand.
+    for (std::size_t i = 0; i < single.size(); ++i) components[i].reset();
+    k = 0;
+    for (Root& r : roots) {
+        for (; k < r.objectsEnd; ++k) {
+            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) components[i].reset();
+            objects[k].reset();
+        }
+        r.object.reset();
+    }
 }
 
 void Engine::Detach(GameObject* g) {
@@ -485,13 +524,9 @@ void Engine::ActivateScene(Scene* scene) {
 void Engine::UnloadScene(Scene* scene) {
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
-    std::vector<std::shared_ptr<GameObject>> roots = scene->_roots.items();
-    DestroyNow(roots, {});
+    DestroyNow(scene->_roots.items(), {});
     // Objects made by those callbacks landed in this scene: they go with it.
-    for (int round = 0; round < 16 && !scene->_roots.empty(); ++round) {
-        std::vector<std::shared_ptr<GameObject>> late = scene->_roots.items();
-        DestroyNow(late, {});
-    }
+    for (int round = 0; round < 16 && !scene->_roots.empty(); ++round) DestroyNow(scene->_roots.items(), {});
     scene->_loaded = false;
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);

@@ -11,7 +11,8 @@ namespace engine {
 TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() {
-    for (auto& t : _tweens) t->_manager = nullptr;
+    for (auto& t : _tweens)
+        if (t) t->_manager = nullptr;
 }
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
@@ -57,7 +58,7 @@ void TweenManager::Release(Tween* tween) {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return t->_manager != this; });
+    std::erase_if(_tweens, [this](const std::shared_ptr<Tween>& t) { return !t || t->_manager != this; });
     _released = 0;
 }
 
@@ -80,7 +81,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
         // The list keeps the tween alive through the pass, even once released.
         Tween* t = _tweens[i].get();
-        if (t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
+        if (t != nullptr && t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
     }
     --_updating;
     if (_updating == 0 && _released > 0) Compact();
@@ -109,14 +110,19 @@ std::vector<std::shared_ptr<Tween>> TweenManager::Matching(const std::vector<Twe
 }
 
 void TweenManager::KillAll(bool complete) {
-    // One pass over the tweens listed when it began, as a step runs: the list
-    // keeps each alive while it is killed, and is packed once at the end.
+    // One pass over the tweens listed when it began, as a step runs. Each
+    // killed tween leaves the list at once, freed while its memory is still
+    // at hand rather than in a second pass over all of them; the holes are
+    // packed once at the end.
     ++_updating;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
         Tween* t = _tweens[i].get();
+        if (t == nullptr) continue;
         if (t->_manager == this && t->_alive) t->Kill(complete);
+        // Still listed: asked to complete from its own callback, it lives on until its step ends.
+        if (t->_manager != this) _tweens[i].reset();
     }
     --_updating;
     if (_updating == 0 && _released > 0) Compact();
@@ -156,7 +162,7 @@ bool TweenManager::IsTweeningTarget(const Object* target) const {
 
 int TweenManager::ActiveCount() const {
     return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [this](const std::shared_ptr<Tween>& t) {
-        return t->_manager == this && t->_alive;
+        return t && t->_manager == this && t->_alive;
     }));
 }
 

@@ -181,6 +181,30 @@ TEST_F(LifecycleTest, UnloadingASceneRunsEveryDestroyCallbackBeforeFreeingAny) {
     EXPECT_FALSE(bRef);
 }
 
+// Only what was enabled hears OnDisable: an inactive root's subtree and a
+// disabled component go with OnDestroy alone; every OnDisable of the scene
+// comes first, then every OnDestroy, both parents first and in component order.
+TEST_F(LifecycleTest, UnloadingDisablesWhatWasEnabledThenDestroysEverythingInHierarchyOrder) {
+    auto tagged = [](GameObject* g, const std::string& tag) { g->AddComponent<Probe>()->tag = tag; };
+    auto* first = Make("First");
+    tagged(first, "first");
+    auto* child = Make("Child", first->transform());
+    tagged(child, "child");
+    tagged(child, "child2");
+    auto* asleep = Make("Asleep");
+    tagged(asleep, "asleep");
+    auto* last = Make("Last");
+    auto* off = last->AddComponent<Probe>();
+    off->tag = "off";
+    off->SetEnabled(false);
+    tagged(last, "last");
+    asleep->SetActive(false);
+    Take();
+    engine().UnloadScene(scene());
+    EXPECT_EQ(Take(), (V{"first.OnDisable", "child.OnDisable", "child2.OnDisable", "last.OnDisable", "first.OnDestroy",
+                         "child.OnDestroy", "child2.OnDestroy", "asleep.OnDestroy", "off.OnDestroy", "last.OnDestroy"}));
+}
+
 class Seeker : public ComponentOf<Seeker> {
 public:
     Probe* found = nullptr;

@@ -127,6 +127,51 @@ TEST_F(TweenControlTest, CallbacksMayKillAndStartTweensDuringTheStep) {
     EXPECT_FLOAT_EQ(other, 0.25f);
 }
 
+// KillAll frees each tween as it goes: what its callbacks see of the others,
+// and the handles left behind, must not change for that.
+TEST_F(TweenControlTest, KillAllGoesInOrderAndItsCallbacksSeeTheRestStillRunning) {
+    float third = 0.f;
+    float late = 0.f;
+    auto counted = [this](const std::string& name) {
+        return [this, name] {
+            calls.push_back(name + ":" + std::to_string(engine().Tweens().ActiveCount()));
+        };
+    };
+    TweenHandle started;
+    auto a = Linear(value, 1.f, 1.f, "a").OnKill(counted("a"));
+    auto b = Linear(other, 1.f, 1.f, "b").OnKill([&, counted] {
+        counted("b")();
+        started = Linear(late, 1.f, 1.f, "started");
+    });
+    auto c = Linear(third, 1.f, 1.f, "c").SetId("c").OnComplete(counted("c.complete")).OnKill(counted("c"));
+    engine().Step(0.25f);
+    Tweens::KillAll();
+    EXPECT_EQ(calls, (Strings{"a:2", "b:1", "c:1"}));  // the tween started in b's callback is not in this pass
+    for (const auto& h : {a, b, c}) {
+        EXPECT_TRUE(h.IsEnded());
+        EXPECT_FALSE(h.IsCompleted());
+        EXPECT_FALSE(h.IsActive());
+    }
+    EXPECT_FALSE(Tweens::IsTweening("c"));
+    EXPECT_TRUE(started.IsActive());
+    engine().Step(0.25f);
+    EXPECT_FLOAT_EQ(late, 0.25f);
+
+    // A completing KillAll asked from a tween's own callback completes that
+    // tween once its step is over, and the later ones at once.
+    calls.clear();
+    TweenHandle asking = Linear(value, 1.f, 1.f, "asking").OnUpdate([] { Tweens::KillAll(true); });
+    auto after = Linear(other, 1.f, 1.f, "after").OnUpdate(counted("after.update"));
+    engine().Step(0.25f);
+    // While it jumps to its end, the tween being completed still counts.
+    EXPECT_EQ(calls, (Strings{"started.complete", "started.kill", "after.update:2", "after.complete", "after.kill",
+                              "asking.complete", "asking.kill"}));
+    EXPECT_TRUE(asking.IsCompleted());
+    EXPECT_TRUE(after.IsCompleted());
+    EXPECT_FLOAT_EQ(value, 1.f);
+    EXPECT_EQ(engine().Tweens().ActiveCount(), 0);
+}
+
 TEST_F(TweenControlTest, ATweenMayKillOrCompleteItselfFromItsOwnCallbacks) {
     TweenHandle self;
     self = Linear(value, 1.f, 1.f, "self").OnUpdate([&] {
