@@ -1,6 +1,7 @@
 #include "production/clients/ClientController.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/animation/HeadLook.h"
@@ -8,6 +9,7 @@
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/TaskCombinators.h"
 #include "engine/core/Log.h"
+#include "production/clients/LineWalk.h"
 
 namespace zorez::production {
 
@@ -154,25 +156,9 @@ engine::Task<bool> ClientController::MoveToCashier(std::shared_ptr<CashierContro
     auto self = shared_from_this();
     const int index = cashier->GetOrderIndex(*this);
     _view->SetOrderIndex(index);
-    engine::CancellationTokenSource walk = engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-    const engine::Task<> arrival = _view->GoToPoint(cashier->PositionByOrder(*this), walk.Token());
-    const engine::Task<> moved = WaitPlaceChange(cashier, index, walk.Token());
-    int first = -1;
-    try {
-        first = co_await engine::WhenAny(arrival, moved);
-    } catch (const engine::OperationCanceledException&) {
-    }
-    walk.Cancel();
-    walk.Dispose();
-    if (first < 0 || token.IsCancellationRequested()) throw engine::OperationCanceledException();
-    co_return first == 0 && cashier->GetOrderIndex(*this) == index;
-}
-
-engine::Task<> ClientController::WaitPlaceChange(std::shared_ptr<CashierController> cashier, int index,
-                                                 engine::CancellationToken token) {
-    auto self = shared_from_this();
-    auto changed = [this, cashier, index] { return cashier->GetOrderIndex(*this) != index; };
-    co_await engine::WaitUntil(changed, token);
+    const std::function<bool()> moved = [this, cashier, index] { return cashier->GetOrderIndex(*this) != index; };
+    const bool arrived = co_await LineWalk::ToPlace(*_view, cashier->PositionByOrder(*this), moved, token);
+    co_return arrived && cashier->GetOrderIndex(*this) == index;
 }
 
 void ClientController::Dispose() {

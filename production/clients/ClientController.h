@@ -57,8 +57,6 @@ private:
     // place changes on the way (a nearer newcomer went ahead, or the one ahead was served), so that
     // two clients never wait to arrive at one place.
     engine::Task<bool> MoveToCashier(std::shared_ptr<CashierController> cashier, engine::CancellationToken token);
-    engine::Task<> WaitPlaceChange(std::shared_ptr<CashierController> cashier, int index,
-                                   engine::CancellationToken token);
     // The island's cashiers service; a client whose service has gone ends as cancelled.
     CashiersService& Cashiers() const;
     void OnCashiersCountChanged();

@@ -1,10 +1,10 @@
 #include "production/storages/StorageClientsController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/async/Awaiters.h"
-#include "engine/async/OperationCanceledException.h"
-#include "engine/async/TaskCombinators.h"
+#include "production/clients/LineWalk.h"
 
 namespace zorez::production {
 
@@ -91,26 +91,9 @@ engine::Task<> StorageClientsController::WalkToPlace(std::shared_ptr<ILineClient
     auto self = shared_from_this();
     for (;;) {
         const int index = IndexOf(*client);
-        engine::CancellationTokenSource walk = engine::CancellationTokenSource::CreateLinkedTokenSource({token});
-        const engine::Task<> arrival = client->View().GoToPoint(PositionByOrder(*client), walk.Token());
-        const engine::Task<> moved = WaitPlaceChange(client, index, walk.Token());
-        int first = -1;
-        try {
-            first = co_await engine::WhenAny(arrival, moved);
-        } catch (const engine::OperationCanceledException&) {
-        }
-        walk.Cancel();
-        walk.Dispose();
-        if (first < 0 || token.IsCancellationRequested()) throw engine::OperationCanceledException();
-        if (first == 0) co_return;
+        const std::function<bool()> moved = [this, client, index] { return IndexOf(*client) != index; };
+        if (co_await LineWalk::ToPlace(client->View(), PositionByOrder(*client), moved, token)) co_return;
     }
-}
-
-engine::Task<> StorageClientsController::WaitPlaceChange(std::shared_ptr<ILineClient> client, int index,
-                                                        engine::CancellationToken token) {
-    auto self = shared_from_this();
-    auto changed = [this, client, index] { return IndexOf(*client) != index; };
-    co_await engine::WaitUntil(changed, token);
 }
 
 int StorageClientsController::IndexOf(const ILineClient& client) const {

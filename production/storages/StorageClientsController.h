@@ -62,7 +62,6 @@ private:
     // Walks the client to its place, and anew to the new place whenever the
     // line moves while it walks: two clients never head for one place.
     engine::Task<> WalkToPlace(std::shared_ptr<ILineClient> client, engine::CancellationToken token);
-    engine::Task<> WaitPlaceChange(std::shared_ptr<ILineClient> client, int index, engine::CancellationToken token);
     int IndexOf(const ILineClient& client) const;
     void Leave(const ILineClient& client);
 
