@@ -207,6 +207,8 @@ private:
     template <class F>
     static void Guard(Component* c, const char* callback, F&& f);
     void ProcessDestroys();
+    // The listed objects are read before the first callback runs, so the list may be a
+    // scene's own list of roots, which the destroy then changes.
     void DestroyNow(const std::vector<std::shared_ptr<GameObject>>& objects,
                     const std::vector<std::shared_ptr<Component>>& components);
     void Detach(GameObject* g);

@@ -416,9 +416,9 @@ std::function<std::optional<engine::Vector3>()> TutorialPlayer::UpgradeErrand(re
     // A grade is bought only with half of the Soft above what the current quests ask to hold,
     // what the quests' places still cost and what the cheapest other place on offer costs (places
     // open the way to the next ones), and no more once the islands menu is offered: the Soft goes
-    // to the next island.
-    auto isWorth = [money, quests, places, islandsButton](const auto& grade) {
-        if (IsShown(islandsButton.get())) return false;
+    // to the next island. The Soft kept apart, or nothing while no grade may be bought.
+    auto reserve = [quests, places, islandsButton]() -> std::optional<numbers::BigValue> {
+        if (IsShown(islandsButton.get())) return std::nullopt;
         numbers::BigValue toBuild(0);
         numbers::BigValue toHold(0);
         std::optional<numbers::BigValue> cheapest;
@@ -434,12 +434,15 @@ std::function<std::optional<engine::Vector3>()> TutorialPlayer::UpgradeErrand(re
                     toHold = std::max(toHold, numbers::BigValue::FromCompact(hold->MaxCountText()));
             }
         }
-        const numbers::BigValue reserve = toBuild + toHold + cheapest.value_or(numbers::BigValue(0));
-        const numbers::BigValue soft = money->Count(currencies::CurrencyId::Soft);
-        return grade.IsCanLevelUp() && reserve + grade.GetLevelUpPrice() * 2 <= soft;
+        return toBuild + toHold + cheapest.value_or(numbers::BigValue(0));
     };
     // The price and conversion-time grades, one press a frame while they are worth it.
-    return [converter, menuRef, zone, isWorth]() -> std::optional<engine::Vector3> {
+    return [converter, menuRef, zone, money, reserve]() -> std::optional<engine::Vector3> {
+        const std::optional<numbers::BigValue> kept = reserve();
+        const numbers::BigValue soft = money->Count(currencies::CurrencyId::Soft);
+        auto isWorth = [&kept, &soft](const auto& grade) {
+            return kept && grade.IsCanLevelUp() && *kept + grade.GetLevelUpPrice() * 2 <= soft;
+        };
         const bool rows[2] = {isWorth(converter->PriceLevelUpService()), isWorth(converter->ConvertDurationLevelUpService())};
         if (!menuRef || !IsShown(zone.get()) || !(rows[0] || rows[1])) return std::nullopt;
         if (!menuRef->IsClosed())
