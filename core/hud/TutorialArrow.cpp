@@ -42,9 +42,15 @@ void TutorialArrow::ResetTarget() {
 
 void TutorialArrow::ShowUIArrow(engine::RectTransform* element) {
     if (element == nullptr) return;
-    const engine::Vector3 position =
-        element->position() + engine::Vector3{0.f, element->size().y * 0.5f + kUiArrowGap, 0.f};
-    ShowUIArrow(position, element->transform()->parent());
+    // Placed in the element's panel, so that the arrow keeps pointing at the element when
+    // the panel is moved or resized later (a panel over a world object shows at its full
+    // size only while the player stands there).
+    engine::Transform* panel = element->transform()->parent();
+    const engine::Vector3 offset{0.f, element->size().y * 0.5f + kUiArrowGap, 0.f};
+    const engine::Vector3 position = panel != nullptr
+                                         ? panel->TransformPoint(element->transform()->localPosition() + offset)
+                                         : element->position() + offset;
+    ShowUIArrow(position, panel);
 }
 
 void TutorialArrow::ShowUIArrow(engine::Vector3 position, engine::Transform* parent) {

@@ -193,6 +193,19 @@ TEST_F(TutorialArrowTest, AHiddenArrowAppearsAtTheButtonAndHidesWithoutAWorldTar
     EXPECT_FALSE(glow->activeSelf());
 }
 
+// A panel shown small while hidden and at full size once shown: the arrow
+// placed while it was small points at the button at full size.
+TEST_F(TutorialArrowTest, AnArrowOnAPanelResizedLaterStillPointsAtItsButton) {
+    engine::Transform* menu = buttonObject->transform()->parent();
+    menu->SetLocalScale({0.1f, 0.1f, 0.1f});
+    arrow->ShowUIArrow(engine::RectTransform::Of(buttonObject));
+    engine().StepSeconds(0.5f);
+    menu->SetLocalScale({1.f, 1.f, 1.f});
+    const engine::Vector3 button = buttonObject->transform()->position();
+    EXPECT_TRUE(engine::Vector3::Approximately(ArrowAt(), button + engine::Vector3{0, 80, 0}, 0.01f))
+        << ArrowAt().x << ", " << ArrowAt().y << " against the button at " << button.x << ", " << button.y;
+}
+
 TEST_F(TutorialArrowTest, WorksWithoutAHeadLookAndSaysSo) {
     arrow->SetHeadAim(nullptr);
     arrow->SetTarget(engine::Vector3{0, 0, 0});
