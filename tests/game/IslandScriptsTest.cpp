@@ -8,6 +8,7 @@
 #include "tests/game/IslandFixture.h"
 
 #include "core/hud/LevelsUIView.h"
+#include "core/hud/TutorialArrow.h"
 #include "core/hud/UIContainer.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/tutorial/BaseTutorialController.h"
@@ -63,7 +64,21 @@ protected:
         return "pack " + std::to_string(quests.Level()) + ", " + std::to_string(quests.CurrentQuestsCountDone()) +
                " quests done (" + OpenQuests(quests) + "); Soft " +
                zorez::game::Game::Current()->SaveData()->Currency().Count(CurrencyId::Soft).ToCompactString() +
-               "; places to pay: " + PlacesToPay() + "; first error: " + FirstError();
+               "; places to pay: " + PlacesToPay() + "; " + ArrowState() + "; first error: " + FirstError();
+    }
+    // Where the tutorial arrow points: at a button's panel, at a world spot, or nowhere.
+    std::string ArrowState() {
+        zorez::views::hud::TutorialArrow* arrow = Level().UIContainer()->TutorialArrow();
+        if (arrow->IsUiArrowEnabled()) {
+            const engine::Transform* parent = arrow->Arrow()->parent();
+            return "the UI arrow is on " + (parent != nullptr ? parent->gameObject()->name() : std::string("the canvas"));
+        }
+        if (const std::optional<engine::Vector3> target = arrow->Tracker()->TargetPosition()) {
+            char at[64];
+            std::snprintf(at, sizeof at, "the arrow points at (%.0f, %.0f)", target->x, target->z);
+            return at;
+        }
+        return "no arrow";
     }
     static std::string OpenQuests(const zorez::quests::QuestsService& quests) {
         std::string open;
@@ -113,9 +128,10 @@ protected:
     bool finished = false;
 };
 
-// Island 2: the guided first pack, then the next packs alone up to the
-// storage workers' place, which the script presents once it is bought.
-TEST_F(IslandScriptsTest, TheSecondIslandPresentsTheStorageWorkersThePlayerBoughtAlone) {
+// Island 2: the guided first pack, then the next packs alone; the script
+// presents the storage workers and the miners once the player buys them, and
+// ends once every pack is done.
+TEST_F(IslandScriptsTest, TheSecondIslandPresentsItsWorkersAndIsPlayedToTheEndOfItsScript) {
     Arrive({kIsland2, 4, 2, "35", "2"});
     const float start = engine().time();
     TutorialPlayer player(engine(), Level());
@@ -125,13 +141,13 @@ TEST_F(IslandScriptsTest, TheSecondIslandPresentsTheStorageWorkersThePlayerBough
     auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
     ASSERT_TRUE(player.PlayUntil([&] { return places.IsBought(zorez::places::PlaceId::Servers); }, 3600.f))
         << "the player last " << player.LastAction() << "; " << Progress();
-    const float bought = engine().time();
+    std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n",
+                engine().time() - start);
     engine::GameObject* tooltip = Level().UIContainer()->TooltipView()->gameObject();
     EXPECT_TRUE(player.PlayUntil([&] { return tooltip->activeSelf(); }, 5.f));
     EXPECT_FALSE(IsIslandsButtonShown()) << "the script waits for the miners next";
     EXPECT_FALSE(finished);
-    std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n", bought - start);
-    ExpectNoError();
+    PlayToTheEnd(player, kIsland2, start, 7200.f);
 }
 
 // Island 3: no quest is guided; the script ends with the first pack.

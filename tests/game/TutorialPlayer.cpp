@@ -5,6 +5,7 @@
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
+#include "production/miners/MinersStorageService.h"
 #include "production/miners/MinersStorageView.h"
 #include "production/storageworkers/StorageWorkersService.h"
 
@@ -19,6 +20,7 @@
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/LevelsUIView.h"
 #include "core/hud/MainDescriptionView.h"
+#include "core/hud/MinersStorageUiView.h"
 #include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/RewardMenuView.h"
 #include "core/hud/TutorialArrow.h"
@@ -79,6 +81,8 @@ constexpr int kLongLine = 4;
 constexpr float kIdleBeforeClosing = 1.5f;
 // How near the arrow has to be to a button's pointing spot.
 constexpr float kPointedTolerance = 1.f;
+// How near the miners' storage the player stands for its panel to show.
+constexpr float kPanelReach = production::MinersStorageService::kPlayerRange - 1.f;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0.f;
@@ -207,9 +211,7 @@ engine::Button* TutorialPlayer::PointedButton() const {
     for (engine::Button* button : _engine->FindObjectsByType<engine::Button>()) {
         engine::RectTransform* rect = engine::RectTransform::Of(button->gameObject());
         if (rect == nullptr || !button->IsInteractable()) continue;
-        const engine::Vector3 spot =
-            rect->position() + engine::Vector3{0.f, rect->size().y * 0.5f + views::hud::TutorialArrow::kUiArrowGap, 0.f};
-        const float distance = engine::Vector3::Distance(spot, tip);
+        const float distance = engine::Vector3::Distance(views::hud::TutorialArrow::UIArrowPosition(*rect), tip);
         if (distance <= bestDistance) {
             best = button;
             bestDistance = distance;
@@ -231,6 +233,7 @@ bool TutorialPlayer::ClickPointedButton() {
 bool TutorialPlayer::FollowArrow() {
     views::hud::TutorialArrow* arrow = _level->UIContainer()->TutorialArrow();
     if (arrow == nullptr || arrow->IsUiArrowEnabled()) {
+        if (arrow != nullptr && WalkToArrowsPanel(*arrow)) return true;
         Release();
         if (arrow != nullptr && arrow->IsUiArrowEnabled()) WaitForUsableButton();
         return arrow != nullptr && arrow->IsUiArrowEnabled();
@@ -265,6 +268,18 @@ bool TutorialPlayer::FollowArrow() {
         _stoppedSince = now;
         _lastAction = "stopped at the arrow's target";
     }
+    return true;
+}
+
+bool TutorialPlayer::WalkToArrowsPanel(const views::hud::TutorialArrow& arrow) {
+    views::hud::MinersStorageUiView* panel = _level->UIContainer()->MinersStorageUiView();
+    if (panel == nullptr || arrow.Arrow() == nullptr || !arrow.Arrow()->IsChildOf(panel->transform())) return false;
+    auto* storage = _engine->FindFirstObjectByType<production::MinersStorageView>();
+    if (storage == nullptr) return false;
+    const engine::Vector3 to = Flat(storage->Position()) - Flat(_level->PlayerView()->Position());
+    if (to.Magnitude() <= kPanelReach) return false;
+    Hold(to);
+    _lastAction = "walked to the miners' storage for its panel";
     return true;
 }
 

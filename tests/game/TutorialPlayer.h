@@ -2,7 +2,8 @@
 // A headless player for the island runs: it does what the tutorial shows,
 // frame by frame on the virtual clock. It closes each helper line once the
 // line has faded in, presses and lets go of the joystick while the move hint
-// shows, clicks the button the UI arrow points at, walks to the place the
+// shows, clicks the button the UI arrow points at (walking first to the miners'
+// storage when the arrow is on its panel), walks to the place the
 // world arrow points at (a giver it follows until the saw kills it) and stops
 // there, closes the popups that wait for a press (pack rewards, star levels)
 // and, with no arrow left, the grade menu or quest list the tutorial waits to
@@ -27,6 +28,10 @@ namespace engine {
 class Button;
 class Joystick;
 }  // namespace engine
+
+namespace zorez::views::hud {
+class TutorialArrow;
+}  // namespace zorez::views::hud
 
 namespace zorez::testing {
 
@@ -63,6 +68,9 @@ private:
     bool UseMainGradePanel();
     bool ClosePopups();
     bool FollowArrow();
+    // The miners' storage panel shows only while the player stands by the storage: an arrow on
+    // that panel is followed to the storage first. False once the player is there.
+    bool WalkToArrowsPanel(const views::hud::TutorialArrow& arrow);
     bool CloseOpenMenus();
     bool ClosePlayerGradePanel();
     // While the UI arrow points at a button that cannot be used, waits a while, then leaves and earns.
