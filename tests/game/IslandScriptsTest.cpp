@@ -50,6 +50,10 @@ protected:
             save.Currency().Set(CurrencyId::PlayerEnergyPoints, BigValue::FromCompact(arrival.energy));
         });
         OpenIsland(arrival.island);
+        ListenForTheScriptsEnd();
+    }
+    void ListenForTheScriptsEnd() {
+        finished = false;
         engine().ActiveScene()
             ->FindRoot("Tutorial")
             ->GetComponent<zorez::tutorial::BaseTutorialController>()
@@ -130,24 +134,37 @@ protected:
 
 // Island 2: the guided first pack, then the next packs alone; the script
 // presents the storage workers and the miners once the player buys them, and
-// ends once every pack is done.
-TEST_F(IslandScriptsTest, TheSecondIslandPresentsItsWorkersAndIsPlayedToTheEndOfItsScript) {
+// ends once every pack is done. The player then earns the third island's price
+// and buys it, and plays it to the end of its script with the save island 2 left.
+TEST_F(IslandScriptsTest, TheSecondIslandIsPlayedToTheEndAndTheThirdIslandBoughtAndPlayedFromIt) {
     Arrive({kIsland2, 4, 2, "35", "2"});
-    const float start = engine().time();
+    float start = engine().time();
+    {
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(CheckId::Level2TutorialEnded); }, 1800.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        player.PlayQuestsAlone();
+        auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
+        ASSERT_TRUE(player.PlayUntil([&] { return places.IsBought(zorez::places::PlaceId::Servers); }, 3600.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n",
+                    engine().time() - start);
+        engine::GameObject* tooltip = Level().UIContainer()->TooltipView()->gameObject();
+        EXPECT_TRUE(player.PlayUntil([&] { return tooltip->activeSelf(); }, 5.f));
+        EXPECT_FALSE(IsIslandsButtonShown()) << "the script waits for the miners next";
+        EXPECT_FALSE(finished);
+        PlayToTheEnd(player, kIsland2, start, 7200.f);
+        const float ended = engine().time();
+        ASSERT_TRUE(player.PlayUntil([&] { return engine().ActiveScene()->buildIndex() == kIsland3; }, 10800.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        std::printf("[ pace     ] island 3 was bought %.0f s of game time after island 2's script ended\n",
+                    engine().time() - ended);
+    }
+    ListenForTheScriptsEnd();
+    start = engine().time();
     TutorialPlayer player(engine(), Level());
-    ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(CheckId::Level2TutorialEnded); }, 1800.f))
-        << "the player last " << player.LastAction() << "; " << Progress();
     player.PlayQuestsAlone();
-    auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
-    ASSERT_TRUE(player.PlayUntil([&] { return places.IsBought(zorez::places::PlaceId::Servers); }, 3600.f))
-        << "the player last " << player.LastAction() << "; " << Progress();
-    std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n",
-                engine().time() - start);
-    engine::GameObject* tooltip = Level().UIContainer()->TooltipView()->gameObject();
-    EXPECT_TRUE(player.PlayUntil([&] { return tooltip->activeSelf(); }, 5.f));
-    EXPECT_FALSE(IsIslandsButtonShown()) << "the script waits for the miners next";
-    EXPECT_FALSE(finished);
-    PlayToTheEnd(player, kIsland2, start, 7200.f);
+    PlayToTheEnd(player, kIsland3, start, 3600.f);
 }
 
 // Island 3: no quest is guided; the script ends with the first pack.
@@ -160,3 +177,4 @@ TEST_F(IslandScriptsTest, TheThirdIslandIsPlayedToTheEndOfItsScript) {
 }
 
 }  // namespace
+

@@ -137,7 +137,7 @@ void TutorialPlayer::Step() {
     const float now = _engine->unscaledTime();
     if (now >= _nextPress) {
         if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || UseMainGradePanel() || ClickPointedButton() ||
-            FetchQuestRewards()) {
+            FetchQuestRewards() || BuyNextIsland()) {
             _nextPress = now + kPressInterval;
             _idleSince = -1.f;
         }
@@ -331,6 +331,23 @@ bool TutorialPlayer::ReopenIslandsMenu() {
     open->Press();
     ++_buttonClicks;
     _lastAction = "opened the islands menu again";
+    return true;
+}
+
+bool TutorialPlayer::BuyNextIsland() {
+    if (!_playsQuestsAlone) return false;
+    views::hud::TutorialArrow* arrow = _level->UIContainer()->TutorialArrow();
+    if (arrow != nullptr && arrow->IsUiArrowEnabled()) return false;
+    views::hud::LevelsUIView* islands = _level->UIContainer()->LevelsUIView();
+    views::hud::LevelsMenuView* menu = islands != nullptr ? islands->MenuView() : nullptr;
+    engine::Button* buy = menu != nullptr ? menu->BuyButtonView() : nullptr;
+    if (buy == nullptr || !buy->interactable()) return false;
+    if (!IsShown(menu)) return ReopenIslandsMenu();
+    if (!buy->IsInteractable()) return false;
+    Release();
+    _lastAction = "bought the next island";
+    ++_buttonClicks;
+    buy->Press();
     return true;
 }
 

@@ -52,7 +52,8 @@ public:
 
     // From now on, whenever no arrow guides it, the player works on the current quest pack alone:
     // it fetches the rewards of done quests, buys the places it can pay, buys the grades the
-    // quests ask for, hunts the boss and what a quest gathers, and plays the economy in between.
+    // quests ask for, hunts the boss and what a quest gathers, and plays the economy in between;
+    // it buys the next island once the islands menu lets it.
     void PlayQuestsAlone() { _playsQuestsAlone = true; }
 
     int DialogueCloses() const { return _dialogueCloses; }
@@ -78,6 +79,9 @@ private:
     // Opens the islands menu again once its next island can be bought.
     bool ReopenIslandsMenu();
     void CloseIslandsMenu();
+    // Playing alone, with no UI arrow to follow: opens the islands menu and buys the next
+    // island as soon as it can be paid.
+    bool BuyNextIsland();
     void StartEconomyRound();
     // The errand of a round that buys a converter's price and conversion-time grades at its grade zone.
     std::function<std::optional<engine::Vector3>()> UpgradeErrand(resources::ResId product) const;
