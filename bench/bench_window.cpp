@@ -8,15 +8,23 @@
 // no display is set. The window run reports its frame split: simulation_ms and
 // drawing_ms per frame, and draw_per_sim, their ratio, with presenting_ms, the
 // part of the drawing spent presenting (where the software renderer fills the
-// frame's pixels, after the commands were made); the target is
-// draw_per_sim <= 1 on the software renderer. Run from the source folder (or
-// with ZOREZ_DATA_DIR set) so that the data is found.
+// frame's pixels, after the commands were made), and raster_cpu_ms, the
+// processor time the software renderer's own threads spent filling them; the
+// target is draw_per_sim <= 1 on the software renderer. BM_Window_EmptyFrame
+// is the floor under every frame: the same window cleared and presented with
+// nothing drawn. Run from the source folder (or with ZOREZ_DATA_DIR set) so
+// that the data is found.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "core/saves/SaveData.h"
@@ -39,6 +47,41 @@ constexpr const char* kLastIslandScene = "Level3";
 // Frames for the island's start, and then for its givers to come out and spread.
 constexpr int kStartFrames = 120;
 constexpr int kRoamFrames = 1200;
+
+// Processor time (seconds) spent so far by this process's threads that Mesa's
+// software renderer rasterises on ("llvmpipe-N"); 0 under another driver.
+double SoftwareRendererSeconds() {
+    double seconds = 0.0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream file(task.path() / "stat");
+        std::string line;
+        std::getline(file, line);
+        const auto open = line.find('(');
+        const auto close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos ||
+            line.compare(open + 1, 8, "llvmpipe") != 0)
+            continue;
+        // After the name: state, then fields 4 to 13, then user and system time (fields 14 and 15).
+        std::istringstream fields(line.substr(close + 1));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14)
+                ticks += std::stol(field);
+        seconds += static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
+bool EnsureDisplay(benchmark::State& state) {
+    std::string whyNot;
+    if (!std::getenv("DISPLAY") && !zorez::testing::XvfbServer::Ensure(whyNot)) {
+        state.SkipWithError(whyNot.c_str());
+        return false;
+    }
+    return true;
+}
 
 void ReachLastIsland(const std::filesystem::path& saveDir) {
     std::filesystem::create_directories(saveDir);
@@ -65,13 +108,8 @@ void Crowd(engine::Engine& host) {
 }
 
 void RunIsland(benchmark::State& state, bool window) {
-    if (window) {
-        std::string whyNot;
-        if (!std::getenv("DISPLAY") && !zorez::testing::XvfbServer::Ensure(whyNot)) {
-            state.SkipWithError(whyNot.c_str());
-            return;
-        }
-    }
+    if (window && !EnsureDisplay(state))
+        return;
     const auto saveDir = std::filesystem::temp_directory_path() / ("zorez_bench_window_" + std::to_string(getpid()));
     std::filesystem::remove_all(saveDir);
     ReachLastIsland(saveDir);
@@ -109,6 +147,7 @@ void RunIsland(benchmark::State& state, bool window) {
         double simulation = 0.0;
         double drawing = 0.0;
         double presenting = 0.0;
+        const double rasterStart = SoftwareRendererSeconds();
         for (auto _ : state) {
             session.Frame(1.f / 60.f);
             simulation += session.lastTimes().simulation;
@@ -119,6 +158,7 @@ void RunIsland(benchmark::State& state, bool window) {
         state.counters["simulation_ms"] = simulation / frames * 1000.0;
         state.counters["drawing_ms"] = drawing / frames * 1000.0;
         state.counters["presenting_ms"] = presenting / frames * 1000.0;
+        state.counters["raster_cpu_ms"] = (SoftwareRendererSeconds() - rasterStart) / frames * 1000.0;
         state.counters["draw_per_sim"] = simulation > 0.0 ? drawing / simulation : 0.0;
         return 0;
     };
@@ -137,7 +177,39 @@ void BM_Island_Window(benchmark::State& state) {
     RunIsland(state, true);
 }
 
+void BM_Window_EmptyFrame(benchmark::State& state) {
+    if (!EnsureDisplay(state))
+        return;
+    engine::WindowOptions options;
+    if (const char* dir = std::getenv("ZOREZ_DATA_DIR"))
+        options.dataDir = dir;
+    std::string whyNot;
+    auto window = engine::Window::Open(options, whyNot);
+    if (!window) {
+        state.SkipWithError(whyNot.c_str());
+        return;
+    }
+    auto frame = [&] {
+        window->BeginFrame();
+        glViewport(0, 0, window->drawableWidth(), window->drawableHeight());
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->RenderInterface();
+        const auto presentStart = std::chrono::steady_clock::now();
+        window->Present();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
+    };
+    frame();
+    double presenting = 0.0;
+    const double rasterStart = SoftwareRendererSeconds();
+    for (auto _ : state) presenting += frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["presenting_ms"] = presenting / frames * 1000.0;
+    state.counters["raster_cpu_ms"] = (SoftwareRendererSeconds() - rasterStart) / frames * 1000.0;
+}
+
 BENCHMARK(BM_Island_Headless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Island_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "engine/display/DrawnKinds.h"
 
+#include <array>
+#include <cstddef>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -12,23 +13,47 @@
 
 namespace engine {
 
-std::uint8_t DrawnKinds::Of(const Component& component) {
-    static std::unordered_map<const std::type_info*, std::uint8_t> known;
-    const std::type_info* type = &typeid(component);
-    if (auto it = known.find(type); it != known.end())
-        return it->second;
+namespace {
+
+// The kinds of the types met so far, open-addressed by the type's address: the
+// lookup runs for every component of every active object, several times a frame.
+struct KnownType {
+    const std::type_info* type = nullptr;
+    std::uint8_t kinds = 0;
+};
+constexpr std::size_t kKnownSlots = 1024;
+std::array<KnownType, kKnownSlots> known;
+std::size_t knownCount = 0;
+
+std::uint8_t KindsOf(const Component& component) {
     std::uint8_t kinds = 0;
     if (dynamic_cast<const Renderer*>(&component))
-        kinds |= kRenderer;
+        kinds |= DrawnKinds::kRenderer;
     if (dynamic_cast<const TrailRenderer*>(&component))
-        kinds |= kTrail;
+        kinds |= DrawnKinds::kTrail;
     if (dynamic_cast<const ParticleSystem*>(&component))
-        kinds |= kParticleSystem;
+        kinds |= DrawnKinds::kParticleSystem;
     if (dynamic_cast<const Text*>(&component))
-        kinds |= kText;
+        kinds |= DrawnKinds::kText;
     if (dynamic_cast<const Canvas*>(&component))
-        kinds |= kCanvas;
-    known.emplace(type, kinds);
+        kinds |= DrawnKinds::kCanvas;
+    return kinds;
+}
+
+}  // namespace
+
+std::uint8_t DrawnKinds::Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kKnownSlots;
+    while (known[slot].type && known[slot].type != type) slot = (slot + 1) % kKnownSlots;
+    if (known[slot].type)
+        return known[slot].kinds;
+    const std::uint8_t kinds = KindsOf(component);
+    // Kept while the table is at most three quarters full, so that every search ends soon.
+    if (knownCount < kKnownSlots * 3 / 4) {
+        known[slot] = {type, kinds};
+        ++knownCount;
+    }
     return kinds;
 }
 

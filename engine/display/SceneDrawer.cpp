@@ -50,7 +50,18 @@ void main() {
 }
 )";
 
+// A plain mesh takes its lit colour; it reads nothing else, as every input costs
+// the software renderer an interpolation in each fragment.
 constexpr const char* kMeshFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragment;
+void main() {
+    fragment = vColor;
+}
+)";
+
+// A health bar: its colour up to the health fraction of its width, dark beyond.
+constexpr const char* kBarFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 flat in float vHealth;
@@ -153,6 +164,18 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 
 // Alpha from which a part is drawn opaque.
 constexpr float kOpaque = 0.999f;
+// Opaque parts larger than this round (the ground's pieces) are drawn after the
+// other opaque parts, so that the depth test spares the pixels those cover.
+constexpr float kBackdropRadius = 10.f;
+
+// Draw order: 0 opaque parts, 1 opaque backdrop, 2 shadows, 3 see-through parts.
+int Rank(bool shadow, float alpha, bool backdrop) {
+    if (shadow)
+        return 2;
+    if (alpha < kOpaque)
+        return 3;
+    return backdrop ? 1 : 0;
+}
 
 bool Flat(const std::string& mesh) {
     return mesh == "plane" || mesh == "quad";
@@ -195,6 +218,7 @@ Color ColorOf(const Renderer& renderer, const MaterialColors& materials, Color f
 SceneDrawer::SceneDrawer(MeshLibrary library, MaterialColors materials)
     : _library(std::move(library)), _materials(std::move(materials)) {
     _meshProgram = Link(kVertexShader, kMeshFragmentShader);
+    _barProgram = Link(kVertexShader, kBarFragmentShader);
     _shadowProgram = Link(kVertexShader, kShadowFragmentShader);
 
     std::vector<MeshVertex> vertices;
@@ -241,6 +265,7 @@ SceneDrawer::~SceneDrawer() {
     glDeleteBuffers(1, &_ebo);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteProgram(_meshProgram);
+    glDeleteProgram(_barProgram);
     glDeleteProgram(_shadowProgram);
 }
 
@@ -291,21 +316,27 @@ const std::vector<SceneDrawer::PlacedPart>& SceneDrawer::PartsOf(const std::stri
     return _shapes.emplace(name, std::move(placed)).first->second;
 }
 
-void SceneDrawer::Push(std::vector<Item>& items, Item item) {
-    const float det = NormalMatrix(item.model, item.normal);
-    if (det == 0.f)
-        return;
-    // Left out when its bounding sphere lies wholly outside the view.
-    const Matrix4& m = item.model;
+float SceneDrawer::ViewRadius(int mesh, const Matrix4& m) const {
     const Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
     float stretch = 0.f;
     for (int c = 0; c < 3; ++c)
         stretch = std::max(stretch, m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
-    const float radius = _ranges[static_cast<std::size_t>(item.mesh)].radius * std::sqrt(stretch);
+    const float radius = _ranges[static_cast<std::size_t>(mesh)].radius * std::sqrt(stretch);
     for (const Vector4& plane : _frustum)
         if (plane.x * centre.x + plane.y * centre.y + plane.z * centre.z + plane.w < -radius)
-            return;
+            return -1.f;
+    return radius;
+}
+
+void SceneDrawer::Push(std::vector<Item>& items, Item item) {
+    const float radius = ViewRadius(item.mesh, item.model);
+    if (radius < 0.f)
+        return;
+    const float det = NormalMatrix(item.model, item.normal);
+    if (det == 0.f)
+        return;
     item.mirrored = det < 0.f;
+    item.rank = Rank(item.shadow, item.color.a, radius > kBackdropRadius);
     items.push_back(std::move(item));
 }
 
@@ -350,8 +381,6 @@ void SceneDrawer::Collect(const Matrix4& view, std::vector<Item>& items) {
         if (name.empty())
             continue;
         const std::vector<PlacedPart>& parts = PartsOf(name, object->name());
-        const Color color = ColorOf(*renderer, _materials, kDefaultColor);
-        const float health = renderer->HasFloat("_Health") ? renderer->GetFloat("_Health") : 2.f;
         const Transform* t = object->transform();
         const Vector3 position = t->position();
         const Vector3 scale = t->lossyScale();
@@ -363,6 +392,17 @@ void SceneDrawer::Collect(const Matrix4& view, std::vector<Item>& items) {
             model = model * Matrix4::TRS(Vector3::Zero(), Quaternion::Identity(), collider->size());
             footprint = Vector3::Scale(scale, collider->size());
         }
+        const bool casts = !Flat(name) && position.y + footprint.y * 0.5f > 0.05f;
+        const float size = std::max(std::fabs(footprint.x), std::fabs(footprint.z)) * 0.14f;
+        const Matrix4 shadow = Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size});
+        // Most of an island lies outside the view: its colour is looked up only when something of it shows.
+        bool seen = casts && ViewRadius(plane, shadow) >= 0.f;
+        for (std::size_t i = 0; i < parts.size() && !seen; ++i)
+            seen = ViewRadius(parts[i].mesh, model * parts[i].local) >= 0.f;
+        if (!seen)
+            continue;
+        const Color color = ColorOf(*renderer, _materials, kDefaultColor);
+        const float health = renderer->HasFloat("_Health") ? renderer->GetFloat("_Health") : 2.f;
         const float depth = view.MultiplyPoint(position).z;
         for (const PlacedPart& part : parts) {
             Color partColor = part.color.value_or(color);
@@ -370,11 +410,8 @@ void SceneDrawer::Collect(const Matrix4& view, std::vector<Item>& items) {
             Push(items, {part.mesh, model * part.local, {}, partColor, health, false, depth,
                          {Drawn::Kind::Mesh, object->name(), position, partColor}});
         }
-        if (!Flat(name) && color.a > 0.f && position.y + footprint.y * 0.5f > 0.05f) {
-            const float size = std::max(std::fabs(footprint.x), std::fabs(footprint.z)) * 0.14f;
-            Push(items, {plane, Matrix4::TRS({position.x, 0.02f, position.z}, Quaternion::Identity(), {size, 1.f, size}),
-                         {}, Color::Black(), 2.f, true, depth, {}});
-        }
+        if (casts && color.a > 0.f)
+            Push(items, {plane, shadow, {}, Color::Black(), 2.f, true, depth, {}});
     }
 }
 
@@ -499,16 +536,22 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     Collect(view, items);
     CollectParticles(camera, view, items);
     CollectTrails(camera, view, items);
-    // Opaque meshes first, by primitive, then shadows, then see-through meshes from far to near.
-    auto rank = [](const Item& i) { return i.shadow ? 1 : (i.color.a < kOpaque ? 2 : 0); };
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        const int ra = rank(a);
-        const int rb = rank(b);
-        if (ra != rb)
-            return ra < rb;
-        if (ra == 0)
-            return a.mesh != b.mesh ? a.mesh < b.mesh : a.mirrored < b.mirrored;
-        return ra == 2 && a.depth > b.depth;
+    // Opaque meshes first, by primitive and near to far, then the backdrop alike, then shadows, then
+    // see-through meshes from far to near.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.rank == 2)
+            return false;
+        if (a.rank == 3)
+            return a.depth > b.depth;
+        if (a.mesh != b.mesh)
+            return a.mesh < b.mesh;
+        if (a.mirrored != b.mirrored)
+            return a.mirrored < b.mirrored;
+        if (a.bar() != b.bar())
+            return a.bar() < b.bar();
+        return a.depth < b.depth;
     });
 
     Clear(camera, pixels, framebufferWidth, framebufferHeight);
@@ -530,13 +573,12 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
     }
 
     const Vector3 light = Vector3{0.4f, -1.f, 0.3f}.Normalized();
-    for (unsigned program : {_meshProgram, _shadowProgram}) {
+    for (unsigned program : {_meshProgram, _barProgram, _shadowProgram}) {
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, viewProjection.data());
         glUniform3f(glGetUniformLocation(program, "uLight"), light.x, light.y, light.z);
     }
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -546,12 +588,14 @@ void SceneDrawer::Draw(const Engine& engine, const CanvasFit& pixels, int frameb
         const Item& head = items[first];
         std::size_t last = first + 1;
         while (last < items.size() && items[last].mesh == head.mesh && items[last].mirrored == head.mirrored &&
-               rank(items[last]) == rank(head))
+               items[last].rank == head.rank && items[last].bar() == head.bar())
             ++last;
-        glUseProgram(head.shadow ? _shadowProgram : _meshProgram);
-        // Opaque meshes write depth and replace what lies behind; the others blend over it.
-        const bool opaque = rank(head) == 0;
+        glUseProgram(head.shadow ? _shadowProgram : head.bar() ? _barProgram : _meshProgram);
+        // Opaque meshes write depth and replace what lies behind; the others blend over it. The
+        // backdrop, drawn after the parts standing on it, leaves them the pixels they share with it.
+        const bool opaque = head.rank <= 1;
         glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        glDepthFunc(head.rank == 1 ? GL_LESS : GL_LEQUAL);
         if (opaque)
             glDisable(GL_BLEND);
         else

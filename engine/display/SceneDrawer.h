@@ -15,8 +15,9 @@
 //
 // The primitives share one vertex and index buffer, and a frame is drawn
 // instanced from one buffer of per-item placements and colours: opaque items
-// grouped by primitive, then the shadows, then see-through items far to
-// near, one draw call per run of items of the same primitive. Parts wholly
+// grouped by primitive and near to far, the large ones (the ground) after the
+// rest, then the shadows, then see-through items far to near, one draw call
+// per run of items of the same primitive. Parts wholly
 // outside the view are left out, closed meshes show their outer faces only,
 // and meshes are lit per vertex: on a software renderer the cost lies in the
 // pixels.
@@ -106,11 +107,17 @@ private:
         float depth;
         Drawn drawn;
         bool mirrored = false;
+        // Its place in the draw order (see Draw).
+        int rank = 0;
+        // Shows part of its width dark: a health bar below full health.
+        bool bar() const { return !shadow && health < 1.f; }
     };
 
     int MeshIndex(const std::string& primitive) const;
     // The placed parts of a mesh name; an unknown name is a box, with one warning naming the object.
     const std::vector<PlacedPart>& PartsOf(const std::string& name, const std::string& objectName);
+    // The radius of the sphere round a placed primitive, or -1 when that sphere lies wholly outside the view.
+    float ViewRadius(int mesh, const Matrix4& model) const;
     // Lists an item with its normal matrix; one whose placement has no inverse, or
     // that lies wholly outside the view, is left out.
     void Push(std::vector<Item>& items, Item item);
@@ -148,6 +155,7 @@ private:
     unsigned _instanceBuffer = 0;
     std::vector<float> _instances;
     unsigned _meshProgram = 0;
+    unsigned _barProgram = 0;
     unsigned _shadowProgram = 0;
     std::array<Vector4, 6> _frustum{};
     std::vector<Drawn> _lastDrawn;
