@@ -45,12 +45,14 @@ void TutorialArrow::ShowUIArrow(engine::RectTransform* element) {
     // Placed in the element's panel, so that the arrow keeps pointing at the element when
     // the panel is moved or resized later (a panel over a world object shows at its full
     // size only while the player stands there).
-    engine::Transform* panel = element->transform()->parent();
-    const engine::Vector3 offset{0.f, element->size().y * 0.5f + kUiArrowGap, 0.f};
-    const engine::Vector3 position = panel != nullptr
-                                         ? panel->TransformPoint(element->transform()->localPosition() + offset)
-                                         : element->position() + offset;
-    ShowUIArrow(position, panel);
+    ShowUIArrow(UIArrowPosition(*element), element->transform()->parent());
+}
+
+engine::Vector3 TutorialArrow::UIArrowPosition(const engine::RectTransform& element) {
+    const engine::Vector3 offset{0.f, element.size().y * 0.5f + kUiArrowGap, 0.f};
+    const engine::Transform* panel = element.transform()->parent();
+    return panel != nullptr ? panel->TransformPoint(element.transform()->localPosition() + offset)
+                            : element.position() + offset;
 }
 
 void TutorialArrow::ShowUIArrow(engine::Vector3 position, engine::Transform* parent) {

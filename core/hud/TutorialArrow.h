@@ -31,6 +31,9 @@ public:
     void SetTarget(engine::Transform* target);
     void ResetTarget();
     void ShowUIArrow(engine::RectTransform* element);
+    // Where the arrow's tip stands over the element: the gap above its top edge, in the
+    // element's panel (which may be scaled), in world space.
+    static engine::Vector3 UIArrowPosition(const engine::RectTransform& element);
     void ShowUIArrow(engine::Vector3 position, engine::Transform* parent);
     void HideUIArrow();
     void HideArrowToTarget();

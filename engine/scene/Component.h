@@ -59,6 +59,9 @@ public:
     virtual void OnCloned(const CloneMap&) {}
     // Reads the component's authored fields from a scene description.
     virtual void Deserialize(SceneReader&) {}
+    // Called once the description's whole tree is built and linked, parents first, before
+    // any Awake: what an authored field means may depend on the object's parents.
+    virtual void OnLoaded() {}
 
 protected:
     Component(const Component& other);

@@ -52,7 +52,13 @@ std::vector<std::shared_ptr<GameObject>> SceneReader::Build(const json& descript
     }
     for (const auto& node : *it)
         if (auto g = BuildObject(node, "")) roots.push_back(std::move(g));
+    for (const auto& root : roots) Loaded(*root);
     return roots;
+}
+
+void SceneReader::Loaded(GameObject& object) {
+    for (const auto& c : object.components()) c->OnLoaded();
+    for (const auto& child : object.children()) Loaded(*child);
 }
 
 std::shared_ptr<GameObject> SceneReader::BuildObject(const json& node, const std::string& parentPath) {

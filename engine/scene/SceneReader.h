@@ -65,6 +65,8 @@ public:
 
 private:
     std::shared_ptr<GameObject> BuildObject(const nlohmann::json& node, const std::string& parentPath);
+    // Tells the object's components, then its children's, that the tree is built.
+    static void Loaded(GameObject& object);
     struct PendingRef {
         std::string where;
         std::string field;

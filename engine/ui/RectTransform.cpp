@@ -104,11 +104,19 @@ void RectTransform::SetPosition(Vector3 world) {
         t->SetPosition(world);
 }
 
-void RectTransform::Awake() {
-    if (_authoredAnchoredPosition) {
-        SetAnchoredPosition(*_authoredAnchoredPosition);
-        _authoredAnchoredPosition.reset();
-    }
+void RectTransform::OnLoaded() {
+    // An element under a parent element is placed in it at once, so that its position is known
+    // while it is still inactive; any other element waits until it wakes (a canvas lays out its
+    // own rectangle when it wakes, and a top element may be given its parent by then).
+    if (parentRectTransform() != nullptr) PlaceAuthoredPosition();
+}
+
+void RectTransform::Awake() { PlaceAuthoredPosition(); }
+
+void RectTransform::PlaceAuthoredPosition() {
+    if (!_authoredAnchoredPosition) return;
+    SetAnchoredPosition(*_authoredAnchoredPosition);
+    _authoredAnchoredPosition.reset();
 }
 
 void RectTransform::Deserialize(SceneReader& reader) {

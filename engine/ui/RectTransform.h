@@ -66,18 +66,21 @@ public:
     void SetPosition(Vector3 world);
 
     void Deserialize(SceneReader& reader) override;
+    void OnLoaded() override;
 
 protected:
     void Awake() override;
 
 private:
     Vector2 AnchorReference() const;
+    void PlaceAuthoredPosition();
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.f, 100.f};
-    // An authored anchored position, placed when the element first wakes.
+    // An authored anchored position, placed once the tree is loaded (under a parent
+    // element) or when the element first wakes.
     std::optional<Vector2> _authoredAnchoredPosition;
 };
 

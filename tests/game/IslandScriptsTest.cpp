@@ -8,6 +8,7 @@
 #include "tests/game/IslandFixture.h"
 
 #include "core/hud/LevelsUIView.h"
+#include "core/hud/TutorialArrow.h"
 #include "core/hud/UIContainer.h"
 #include "guidance/quests/QuestsService.h"
 #include "guidance/tutorial/BaseTutorialController.h"
@@ -49,6 +50,10 @@ protected:
             save.Currency().Set(CurrencyId::PlayerEnergyPoints, BigValue::FromCompact(arrival.energy));
         });
         OpenIsland(arrival.island);
+        ListenForTheScriptsEnd();
+    }
+    void ListenForTheScriptsEnd() {
+        finished = false;
         engine().ActiveScene()
             ->FindRoot("Tutorial")
             ->GetComponent<zorez::tutorial::BaseTutorialController>()
@@ -63,7 +68,21 @@ protected:
         return "pack " + std::to_string(quests.Level()) + ", " + std::to_string(quests.CurrentQuestsCountDone()) +
                " quests done (" + OpenQuests(quests) + "); Soft " +
                zorez::game::Game::Current()->SaveData()->Currency().Count(CurrencyId::Soft).ToCompactString() +
-               "; places to pay: " + PlacesToPay() + "; first error: " + FirstError();
+               "; places to pay: " + PlacesToPay() + "; " + ArrowState() + "; first error: " + FirstError();
+    }
+    // Where the tutorial arrow points: at a button's panel, at a world spot, or nowhere.
+    std::string ArrowState() {
+        zorez::views::hud::TutorialArrow* arrow = Level().UIContainer()->TutorialArrow();
+        if (arrow->IsUiArrowEnabled()) {
+            const engine::Transform* parent = arrow->Arrow()->parent();
+            return "the UI arrow is on " + (parent != nullptr ? parent->gameObject()->name() : std::string("the canvas"));
+        }
+        if (const std::optional<engine::Vector3> target = arrow->Tracker()->TargetPosition()) {
+            char at[64];
+            std::snprintf(at, sizeof at, "the arrow points at (%.0f, %.0f)", target->x, target->z);
+            return at;
+        }
+        return "no arrow";
     }
     static std::string OpenQuests(const zorez::quests::QuestsService& quests) {
         std::string open;
@@ -113,25 +132,39 @@ protected:
     bool finished = false;
 };
 
-// Island 2: the guided first pack, then the next packs alone up to the
-// storage workers' place, which the script presents once it is bought.
-TEST_F(IslandScriptsTest, TheSecondIslandPresentsTheStorageWorkersThePlayerBoughtAlone) {
+// Island 2: the guided first pack, then the next packs alone; the script
+// presents the storage workers and the miners once the player buys them, and
+// ends once every pack is done. The player then earns the third island's price
+// and buys it, and plays it to the end of its script with the save island 2 left.
+TEST_F(IslandScriptsTest, TheSecondIslandIsPlayedToTheEndAndTheThirdIslandBoughtAndPlayedFromIt) {
     Arrive({kIsland2, 4, 2, "35", "2"});
-    const float start = engine().time();
+    float start = engine().time();
+    {
+        TutorialPlayer player(engine(), Level());
+        ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(CheckId::Level2TutorialEnded); }, 1800.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        player.PlayQuestsAlone();
+        auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
+        ASSERT_TRUE(player.PlayUntil([&] { return places.IsBought(zorez::places::PlaceId::Servers); }, 3600.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n",
+                    engine().time() - start);
+        engine::GameObject* tooltip = Level().UIContainer()->TooltipView()->gameObject();
+        EXPECT_TRUE(player.PlayUntil([&] { return tooltip->activeSelf(); }, 5.f));
+        EXPECT_FALSE(IsIslandsButtonShown()) << "the script waits for the miners next";
+        EXPECT_FALSE(finished);
+        PlayToTheEnd(player, kIsland2, start, 7200.f);
+        const float ended = engine().time();
+        ASSERT_TRUE(player.PlayUntil([&] { return engine().ActiveScene()->buildIndex() == kIsland3; }, 10800.f))
+            << "the player last " << player.LastAction() << "; " << Progress();
+        std::printf("[ pace     ] island 3 was bought %.0f s of game time after island 2's script ended\n",
+                    engine().time() - ended);
+    }
+    ListenForTheScriptsEnd();
+    start = engine().time();
     TutorialPlayer player(engine(), Level());
-    ASSERT_TRUE(player.PlayUntil([&] { return IsChecked(CheckId::Level2TutorialEnded); }, 1800.f))
-        << "the player last " << player.LastAction() << "; " << Progress();
     player.PlayQuestsAlone();
-    auto& places = *zorez::game::Game::Current()->Services().lockedPlacesService;
-    ASSERT_TRUE(player.PlayUntil([&] { return places.IsBought(zorez::places::PlaceId::Servers); }, 3600.f))
-        << "the player last " << player.LastAction() << "; " << Progress();
-    const float bought = engine().time();
-    engine::GameObject* tooltip = Level().UIContainer()->TooltipView()->gameObject();
-    EXPECT_TRUE(player.PlayUntil([&] { return tooltip->activeSelf(); }, 5.f));
-    EXPECT_FALSE(IsIslandsButtonShown()) << "the script waits for the miners next";
-    EXPECT_FALSE(finished);
-    std::printf("[ pace     ] island 2's script to the storage workers took %.0f s of game time\n", bought - start);
-    ExpectNoError();
+    PlayToTheEnd(player, kIsland3, start, 3600.f);
 }
 
 // Island 3: no quest is guided; the script ends with the first pack.
@@ -144,3 +177,4 @@ TEST_F(IslandScriptsTest, TheThirdIslandIsPlayedToTheEndOfItsScript) {
 }
 
 }  // namespace
+

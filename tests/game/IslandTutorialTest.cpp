@@ -178,6 +178,11 @@ TEST_F(IslandTutorialTest, AFreshSavePlaysTheTutorialIslandUntilTheSecondIslandI
     EXPECT_EQ(engine().ActiveScene()->buildIndex(), kIsland2);
     std::printf("[ pace     ] the tutorial island took %.0f s of game time to the islands menu and %.0f s to island 2\n",
                 menuAt - start, took);
+    // The island 2 runs (IslandScriptsTest) arrive with what this run leaves.
+    EXPECT_EQ(Save().ProgressionSave().Level(), 4);
+    EXPECT_EQ(Save().ProgressionSave().Stars(), 2);
+    EXPECT_EQ(Save().Currency().Count(CurrencyId::Gems).ToCompactString(), "35");
+    EXPECT_EQ(Save().Currency().Count(CurrencyId::PlayerEnergyPoints).ToCompactString(), "2");
     ExpectNoError();
 }
 

@@ -5,6 +5,7 @@
 #include "production/converters/ConvertersService.h"
 #include "production/storages/StorageService.h"
 #include "production/miners/MinersService.h"
+#include "production/miners/MinersStorageService.h"
 #include "production/miners/MinersStorageView.h"
 #include "production/storageworkers/StorageWorkersService.h"
 
@@ -19,6 +20,7 @@
 #include "core/hud/LevelsMenuView.h"
 #include "core/hud/LevelsUIView.h"
 #include "core/hud/MainDescriptionView.h"
+#include "core/hud/MinersStorageUiView.h"
 #include "core/hud/PlayerGradeUIView.h"
 #include "core/hud/RewardMenuView.h"
 #include "core/hud/TutorialArrow.h"
@@ -79,6 +81,8 @@ constexpr int kLongLine = 4;
 constexpr float kIdleBeforeClosing = 1.5f;
 // How near the arrow has to be to a button's pointing spot.
 constexpr float kPointedTolerance = 1.f;
+// How near the miners' storage the player stands for its panel to show.
+constexpr float kPanelReach = production::MinersStorageService::kPlayerRange - 1.f;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0.f;
@@ -133,7 +137,7 @@ void TutorialPlayer::Step() {
     const float now = _engine->unscaledTime();
     if (now >= _nextPress) {
         if (CloseDialogue() || AnswerMoveHint() || ClosePopups() || UseMainGradePanel() || ClickPointedButton() ||
-            FetchQuestRewards()) {
+            FetchQuestRewards() || BuyNextIsland()) {
             _nextPress = now + kPressInterval;
             _idleSince = -1.f;
         }
@@ -207,9 +211,7 @@ engine::Button* TutorialPlayer::PointedButton() const {
     for (engine::Button* button : _engine->FindObjectsByType<engine::Button>()) {
         engine::RectTransform* rect = engine::RectTransform::Of(button->gameObject());
         if (rect == nullptr || !button->IsInteractable()) continue;
-        const engine::Vector3 spot =
-            rect->position() + engine::Vector3{0.f, rect->size().y * 0.5f + views::hud::TutorialArrow::kUiArrowGap, 0.f};
-        const float distance = engine::Vector3::Distance(spot, tip);
+        const float distance = engine::Vector3::Distance(views::hud::TutorialArrow::UIArrowPosition(*rect), tip);
         if (distance <= bestDistance) {
             best = button;
             bestDistance = distance;
@@ -231,6 +233,7 @@ bool TutorialPlayer::ClickPointedButton() {
 bool TutorialPlayer::FollowArrow() {
     views::hud::TutorialArrow* arrow = _level->UIContainer()->TutorialArrow();
     if (arrow == nullptr || arrow->IsUiArrowEnabled()) {
+        if (arrow != nullptr && WalkToArrowsPanel(*arrow)) return true;
         Release();
         if (arrow != nullptr && arrow->IsUiArrowEnabled()) WaitForUsableButton();
         return arrow != nullptr && arrow->IsUiArrowEnabled();
@@ -265,6 +268,18 @@ bool TutorialPlayer::FollowArrow() {
         _stoppedSince = now;
         _lastAction = "stopped at the arrow's target";
     }
+    return true;
+}
+
+bool TutorialPlayer::WalkToArrowsPanel(const views::hud::TutorialArrow& arrow) {
+    views::hud::MinersStorageUiView* panel = _level->UIContainer()->MinersStorageUiView();
+    if (panel == nullptr || arrow.Arrow() == nullptr || !arrow.Arrow()->IsChildOf(panel->transform())) return false;
+    auto* storage = _engine->FindFirstObjectByType<production::MinersStorageView>();
+    if (storage == nullptr) return false;
+    const engine::Vector3 to = Flat(storage->Position()) - Flat(_level->PlayerView()->Position());
+    if (to.Magnitude() <= kPanelReach) return false;
+    Hold(to);
+    _lastAction = "walked to the miners' storage for its panel";
     return true;
 }
 
@@ -316,6 +331,23 @@ bool TutorialPlayer::ReopenIslandsMenu() {
     open->Press();
     ++_buttonClicks;
     _lastAction = "opened the islands menu again";
+    return true;
+}
+
+bool TutorialPlayer::BuyNextIsland() {
+    if (!_playsQuestsAlone) return false;
+    views::hud::TutorialArrow* arrow = _level->UIContainer()->TutorialArrow();
+    if (arrow != nullptr && arrow->IsUiArrowEnabled()) return false;
+    views::hud::LevelsUIView* islands = _level->UIContainer()->LevelsUIView();
+    views::hud::LevelsMenuView* menu = islands != nullptr ? islands->MenuView() : nullptr;
+    engine::Button* buy = menu != nullptr ? menu->BuyButtonView() : nullptr;
+    if (buy == nullptr || !buy->interactable()) return false;
+    if (!IsShown(menu)) return ReopenIslandsMenu();
+    if (!buy->IsInteractable()) return false;
+    Release();
+    _lastAction = "bought the next island";
+    ++_buttonClicks;
+    buy->Press();
     return true;
 }
 

@@ -2,7 +2,8 @@
 // A headless player for the island runs: it does what the tutorial shows,
 // frame by frame on the virtual clock. It closes each helper line once the
 // line has faded in, presses and lets go of the joystick while the move hint
-// shows, clicks the button the UI arrow points at, walks to the place the
+// shows, clicks the button the UI arrow points at (walking first to the miners'
+// storage when the arrow is on its panel), walks to the place the
 // world arrow points at (a giver it follows until the saw kills it) and stops
 // there, closes the popups that wait for a press (pack rewards, star levels)
 // and, with no arrow left, the grade menu or quest list the tutorial waits to
@@ -28,6 +29,10 @@ class Button;
 class Joystick;
 }  // namespace engine
 
+namespace zorez::views::hud {
+class TutorialArrow;
+}  // namespace zorez::views::hud
+
 namespace zorez::testing {
 
 class TutorialPlayer {
@@ -47,7 +52,8 @@ public:
 
     // From now on, whenever no arrow guides it, the player works on the current quest pack alone:
     // it fetches the rewards of done quests, buys the places it can pay, buys the grades the
-    // quests ask for, hunts the boss and what a quest gathers, and plays the economy in between.
+    // quests ask for, hunts the boss and what a quest gathers, and plays the economy in between;
+    // it buys the next island once the islands menu lets it.
     void PlayQuestsAlone() { _playsQuestsAlone = true; }
 
     int DialogueCloses() const { return _dialogueCloses; }
@@ -63,6 +69,9 @@ private:
     bool UseMainGradePanel();
     bool ClosePopups();
     bool FollowArrow();
+    // The miners' storage panel shows only while the player stands by the storage: an arrow on
+    // that panel is followed to the storage first. False once the player is there.
+    bool WalkToArrowsPanel(const views::hud::TutorialArrow& arrow);
     bool CloseOpenMenus();
     bool ClosePlayerGradePanel();
     // While the UI arrow points at a button that cannot be used, waits a while, then leaves and earns.
@@ -70,6 +79,9 @@ private:
     // Opens the islands menu again once its next island can be bought.
     bool ReopenIslandsMenu();
     void CloseIslandsMenu();
+    // Playing alone, with no UI arrow to follow: opens the islands menu and buys the next
+    // island as soon as it can be paid.
+    bool BuyNextIsland();
     void StartEconomyRound();
     // The errand of a round that buys a converter's price and conversion-time grades at its grade zone.
     std::function<std::optional<engine::Vector3>()> UpgradeErrand(resources::ResId product) const;

@@ -49,4 +49,26 @@ TEST_F(UiSceneTest, AuthoredWidgetsReadTheirFieldsAndReferences) {
                              "ui.json: object 'Canvas/Quality' component 'Button' field 'interactable'"));
 }
 
+// An element under a panel that loads hidden has its authored place in the panel at once;
+// a place the game gives it before the panel first shows is kept when the panel wakes.
+TEST_F(UiSceneTest, ElementsUnderAHiddenPanelArePlacedBeforeThePanelShows) {
+    auto description = nlohmann::json::parse(R"({
+      "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Panel", "active": false,
+          "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [200, 200], "anchoredPosition": [0, -400] } } ],
+          "children": [
+            { "name": "Authored", "components": [ { "type": "RectTransform", "fields": { "anchoredPosition": [0, 70] } } ] },
+            { "name": "Moved", "components": [ { "type": "RectTransform", "fields": { "anchoredPosition": [0, 140] } } ] } ] } ] } ] })");
+    Scene* s = engine().Scenes().LoadFromDescription("panel.json", 5, description, false);
+    ASSERT_NE(s, nullptr);
+    Transform* panel = s->FindRoot("Canvas")->transform()->Find("Panel");
+    auto* authored = panel->Find("Authored")->gameObject()->GetComponent<RectTransform>();
+    auto* moved = panel->Find("Moved")->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(authored->anchoredPosition(), (Vector2{0.f, 70.f}));
+    moved->SetAnchoredPosition({20.f, 0.f});
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(authored->position(), (Vector3{540.f, 960.f - 400.f + 70.f, 0.f}));
+    EXPECT_EQ(moved->anchoredPosition(), (Vector2{20.f, 0.f}));
+}
+
 }  // namespace
