@@ -1,6 +1,9 @@
 #include "engine/core/SlabAllocator.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdint>
 
 namespace engine::detail {
 namespace {
@@ -8,6 +11,24 @@ constexpr std::size_t kGrain = 16;
 // Larger objects are few enough for the plain allocator.
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kSlabBytes = 256 * 1024;
+// A pool that has grown this far takes slabs of one huge page each: a pass
+// over a hundred thousand objects then reads a few dozen pages, not thousands
+// that the address cache cannot hold.
+constexpr std::size_t kHugeSlabBytes = 2 * 1024 * 1024;
+constexpr std::size_t kSmallSlabs = kHugeSlabBytes / kSlabBytes;
+
+// A slab aligned to a huge page and asked to be backed by one, or nullptr.
+char* MapHugeSlab() {
+    void* mapped = mmap(nullptr, 2 * kHugeSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kHugeSlabBytes - 1) & ~(kHugeSlabBytes - 1);
+    const std::uintptr_t end = start + 2 * kHugeSlabBytes;
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (end > aligned + kHugeSlabBytes) munmap(reinterpret_cast<void*>(aligned + kHugeSlabBytes), end - aligned - kHugeSlabBytes);
+    madvise(reinterpret_cast<void*>(aligned), kHugeSlabBytes, MADV_HUGEPAGE);
+    return reinterpret_cast<char*>(aligned);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
@@ -29,9 +50,11 @@ SlabPool* SlabPool::For(std::size_t size, std::size_t align) {
 
 void* SlabPool::Allocate() {
     Guard guard(_busy);
-    if (_free != nullptr) {
-        FreeBlock* block = _free;
-        _free = block->next;
+    if (!_free.empty()) {
+        void* block = _free.back();
+        _free.pop_back();
+        // The next one handed out is written soon: fetch it meanwhile.
+        if (!_free.empty()) __builtin_prefetch(_free.back(), 1);
         return block;
     }
     if (_slabNext == _slabEnd) AddSlab();
@@ -42,15 +65,16 @@ void* SlabPool::Allocate() {
 
 void SlabPool::Deallocate(void* block) {
     Guard guard(_busy);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = _free;
-    _free = freed;
+    _free.push_back(block);
 }
 
 void SlabPool::AddSlab() {
-    const std::size_t count = kSlabBytes / _blockSize;
-    _slabNext = static_cast<char*>(::operator new(count * _blockSize));
+    char* huge = _slabs >= kSmallSlabs ? MapHugeSlab() : nullptr;
+    const std::size_t bytes = huge != nullptr ? kHugeSlabBytes : kSlabBytes;
+    const std::size_t count = bytes / _blockSize;
+    _slabNext = huge != nullptr ? huge : static_cast<char*>(::operator new(count * _blockSize));
     _slabEnd = _slabNext + count * _blockSize;
+    ++_slabs;
 }
 
 }  // namespace engine::detail

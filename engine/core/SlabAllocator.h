@@ -3,7 +3,9 @@
 // (game objects, components, tweens). Blocks of one size are cut from large
 // slabs in order, so objects made one after another lie side by side and a
 // pass over them reads memory in order instead of jumping across the heap;
-// a freed block is reused by the next object of that size. Under
+// a freed block is reused by the next object of that size. The free blocks
+// are kept in a list apart, not linked through themselves, so handing one out
+// never waits for a block that has left the cache to be read. Under
 // AddressSanitizer it is the plain allocator, so a use after free is still
 // caught there.
 //
@@ -13,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -32,10 +35,6 @@ private:
     explicit SlabPool(std::size_t blockSize) : _blockSize(blockSize) {}
     void AddSlab();
 
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-
     // Held for a moment around each change, should objects ever be made on two threads.
     class Guard {
     public:
@@ -53,9 +52,11 @@ private:
 
     std::size_t _blockSize;
     std::atomic_flag _busy;
-    FreeBlock* _free = nullptr;
+    // Last freed last in the list, handed out first.
+    std::vector<void*> _free;
     char* _slabNext = nullptr;
     char* _slabEnd = nullptr;
+    std::size_t _slabs = 0;
 };
 
 }  // namespace detail

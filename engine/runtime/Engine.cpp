@@ -18,6 +18,25 @@ Engine* g_current = nullptr;
 constexpr double kClockStart = 1.0 / 60.0;
 // How many components ahead a pass prefetches.
 constexpr std::size_t kPrefetchAhead = 8;
+
+// Asks for an object made with MakeShared, with its counts in front of it.
+void PrefetchBytes(const void* object, std::size_t size) {
+    const char* at = static_cast<const char*>(object) - 2 * sizeof(void*);
+    for (std::size_t offset = 0; offset < size + 2 * sizeof(void*); offset += 64) __builtin_prefetch(at + offset);
+}
+
+template <class T>
+void Prefetch(const T* object) {
+    PrefetchBytes(object, sizeof(T));
+}
+
+// Asks for the object a pass over the list reaches a little later: the
+// objects lie apart in memory, and a pass over many of them would otherwise
+// wait for each in turn.
+template <class List>
+void PrefetchAhead(const List& list, std::size_t i) {
+    if (i + kPrefetchAhead < list.size()) Prefetch(list[i + kPrefetchAhead].get());
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -224,6 +243,8 @@ void Engine::OnComponentAttached(Component* c) {
 void Engine::EnableComponent(Component* c) {
     if (c->_enabledRuntime) return;
     c->_enabledRuntime = true;
+    // A transform (the one component out of the passes) has no Start to wait for.
+    if (c->_liveIndex < 0 && !c->_started && c->IsAlive()) c->_started = true;
     SyncLive(c);
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
@@ -372,42 +393,65 @@ Component* Engine::FindMatchingComponent(const Component& original, GameObject* 
 void Engine::Destroy(Object* object) {
     if (object == nullptr || !object->IsAlive() || object->_destroyPending) return;
     object->_destroyPending = true;
-    _destroyQueue.push_back(SharedFrom(object));
+    _destroyQueue.push_back({object, SharedFrom(object)});
 }
 
 void Engine::ProcessDestroys() {
     for (int round = 0; round < 16 && !_destroyQueue.empty(); ++round) {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
-        for (auto& weak : queue) {
-            auto object = weak.lock();
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            if (i + kPrefetchAhead < queue.size()) PrefetchBytes(queue[i + kPrefetchAhead].at, sizeof(GameObject));
+            auto object = queue[i].object.lock();
             if (!object || !object->IsAlive()) continue;
             if (auto* g = dynamic_cast<GameObject*>(object.get())) {
-                DestroyNow({std::static_pointer_cast<GameObject>(g->shared_from_this())}, {});
+                const std::shared_ptr<GameObject> listed(object, g);
+                DestroyNow({&listed, 1}, {});
             } else if (auto* c = dynamic_cast<Component*>(object.get())) {
-                DestroyNow({}, {std::static_pointer_cast<Component>(c->shared_from_this())});
+                const std::shared_ptr<Component> single(object, c);
+                DestroyNow({}, {&single, 1});
             }
         }
     }
 }
 
-void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& listed,
-                        const std::vector<std::shared_ptr<Component>>& single) {
+void Engine::DestroyNow(std::span<const std::shared_ptr<GameObject>> listed,
+                        std::span<const std::shared_ptr<Component>> single) {
     // Each pass below reads every object of a large unload once, so there are
     // as few as the order of the callbacks allows. The objects lie parents
     // first, a root's subtree together; the components of each object lie
     // together, in its order, after the single ones.
-    struct Root {
-        std::shared_ptr<GameObject> object;
-        std::size_t objectsEnd;
-        bool wasActive;
-    };
-    std::vector<Root> roots;
+    using Root = DestroyLists::Root;
+    DestroyLists own;
+    DestroyLists& lists = _destroyListsBusy ? own : _destroyLists;
+    struct Hold {
+        DestroyLists& lists;
+        bool& busy;
+        bool held;
+        ~Hold() {
+            lists.roots.clear();
+            lists.objects.clear();
+            lists.componentsEnd.clear();
+            lists.components.clear();
+            if (held) busy = false;
+        }
+    } hold{lists, _destroyListsBusy, !_destroyListsBusy};
+    _destroyListsBusy = true;
+    auto& roots = lists.roots;
+    auto& objects = lists.objects;
+    auto& componentsEnd = lists.componentsEnd;
+    auto& components = lists.components;
     roots.reserve(listed.size());
-    std::vector<std::shared_ptr<GameObject>> objects;
-    std::vector<std::size_t> componentsEnd;
-    std::vector<std::shared_ptr<Component>> components = single;
-    for (auto& r : listed) {
+    objects.reserve(listed.size());
+    componentsEnd.reserve(listed.size());
+    components.reserve(single.size() + listed.size());
+    components.assign(single.begin(), single.end());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        PrefetchAhead(listed, i);
+        // Its components' list, once the object itself is at hand.
+        if (i + kPrefetchAhead / 2 < listed.size())
+            __builtin_prefetch(listed[i + kPrefetchAhead / 2]->_components.data());
+        const std::shared_ptr<GameObject>& r = listed[i];
         // Whether it was active, read before it is marked dying.
         const bool wasActive = r->activeInHierarchy();
         r->ForEachInHierarchy([&](GameObject* g) {
@@ -430,16 +474,20 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& listed,
     std::size_t first = 0;
     for (const Root& r : roots) {
         if (r.wasActive)
-            for (std::size_t i = componentsFrom(first); i < componentsEnd[r.objectsEnd - 1]; ++i)
+            for (std::size_t i = componentsFrom(first); i < componentsEnd[r.objectsEnd - 1]; ++i) {
+                PrefetchAhead(components, i);
                 if (components[i]->_enabledRuntime) DisableComponent(components[i].get());
+            }
         first = r.objectsEnd;
     }
     for (auto& c : single) DisableComponent(c.get());
     // 2. Destroy callbacks, all of them before anything is released.
-    for (auto& c : components) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        PrefetchAhead(components, i);
+        Component* c = components[i].get();
         c->StopAllRoutines();
         c->CancelDestroyToken();
-        if (c->_awoken) Guard(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
+        if (c->_awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     // 3. Mark dead, object by object with its components, each root leaving its list after its subtree.
     auto markDead = [this](Component* c) {
@@ -456,7 +504,11 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& listed,
     std::size_t k = 0;
     for (const Root& r : roots) {
         for (; k < r.objectsEnd; ++k) {
-            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) markDead(components[i].get());
+            PrefetchAhead(objects, k);
+            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) {
+                PrefetchAhead(components, i);
+                markDead(components[i].get());
+            }
             objects[k]->_destroyed = true;
         }
         Detach(r.object.get());
@@ -466,7 +518,11 @@ void Engine::DestroyNow(const std::vector<std::shared_ptr<GameObject>>& listed,
     k = 0;
     for (Root& r : roots) {
         for (; k < r.objectsEnd; ++k) {
-            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) components[i].reset();
+            PrefetchAhead(objects, k);
+            for (std::size_t i = componentsFrom(k); i < componentsEnd[k]; ++i) {
+                PrefetchAhead(components, i);
+                components[i].reset();
+            }
             objects[k].reset();
         }
         r.object.reset();

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,8 @@ public:
             if (walkScene(*s)) return true;
         return walkScene(*_persistent);
     }
-    // Every object of the loaded scenes, parents first.
+    // Every object of the loaded scenes, parents first; visit must not change
+    // the hierarchy.
     void VisitSceneObjects(const std::function<void(GameObject*)>& visit) const;
 
     // Scenes.
@@ -209,8 +211,8 @@ private:
     void ProcessDestroys();
     // The listed objects are read before the first callback runs, so the list may be a
     // scene's own list of roots, which the destroy then changes.
-    void DestroyNow(const std::vector<std::shared_ptr<GameObject>>& objects,
-                    const std::vector<std::shared_ptr<Component>>& components);
+    void DestroyNow(std::span<const std::shared_ptr<GameObject>> objects,
+                    std::span<const std::shared_ptr<Component>> components);
     void Detach(GameObject* g);
     void DrainAtShutdown();
     std::shared_ptr<GameObject> CloneHierarchy(const GameObject& original, CloneMap& map);
@@ -242,7 +244,27 @@ private:
     std::size_t _liveHoles = 0;
     int _livePasses = 0;
     std::vector<std::weak_ptr<Component>> _pendingStarts;
-    std::vector<std::weak_ptr<Object>> _destroyQueue;
+    // What Destroy was asked for, with where it lies so that the end of the frame can prefetch it.
+    struct QueuedDestroy {
+        const Object* at;
+        std::weak_ptr<Object> object;
+    };
+    std::vector<QueuedDestroy> _destroyQueue;
+    // What a destroy lists, kept between destroys so that each one does not
+    // allocate its lists again; one inside another's callbacks makes its own.
+    struct DestroyLists {
+        struct Root {
+            std::shared_ptr<GameObject> object;
+            std::size_t objectsEnd;
+            bool wasActive;
+        };
+        std::vector<Root> roots;
+        std::vector<std::shared_ptr<GameObject>> objects;
+        std::vector<std::size_t> componentsEnd;
+        std::vector<std::shared_ptr<Component>> components;
+    };
+    DestroyLists _destroyLists;
+    bool _destroyListsBusy = false;
     std::unique_ptr<FrameScheduler> _scheduler;
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<SceneManager> _sceneManager;

@@ -83,13 +83,13 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
 
-    // Visits this object and its descendants, parents first.
+    // Visits this object and its descendants, parents first. The children
+    // lists are read in place: f must not change the hierarchy.
     template <class F>
     void ForEachInHierarchy(F&& f) {
         f(this);
         if (_children.empty()) return;
-        auto kids = _children.items();
-        for (auto& child : kids) child->ForEachInHierarchy(f);
+        for (const auto& child : _children.items()) child->ForEachInHierarchy(f);
     }
 
 private:
