@@ -89,9 +89,17 @@ void FrameScheduler::Run(WaitPhase phase, float deltaTime, float unscaledDeltaTi
     // are at the end and follow after the pass.
     for (list.next = 0; list.next < count;) {
         const std::size_t i = list.next++;
+        // A wait due every step is resumed: ask for it well ahead, and for
+        // the start of its coroutine's frame (where a resume jumps from) once
+        // the wait is at hand.
+        if (i + 2 * kPrefetchAhead < count) {
+            const Entry& far = entries[i + 2 * kPrefetchAhead];
+            if (far.kind == WaitCondition::Kind::NextStep && far.wait != nullptr) __builtin_prefetch(far.wait);
+        }
         if (i + kPrefetchAhead < count) {
             const Entry& ahead = entries[i + kPrefetchAhead];
-            if (ahead.kind == WaitCondition::Kind::NextStep && ahead.wait != nullptr) __builtin_prefetch(ahead.wait);
+            if (ahead.kind == WaitCondition::Kind::NextStep && ahead.wait != nullptr)
+                __builtin_prefetch(ahead.wait->handle.address());
         }
         PendingWait* wait = entries[i].wait;
         if (wait == nullptr) continue;

@@ -101,6 +101,13 @@ private:
 void* AllocateBlock(std::size_t size);
 void DeallocateBlock(void* block, std::size_t size) noexcept;
 
+// Asks the processor, ahead of a read, for the first `size` bytes of an
+// object made with MakeShared and for the counts that sit just before it.
+inline void PrefetchShared(const void* object, std::size_t size) {
+    const char* at = static_cast<const char*>(object) - 2 * sizeof(void*);
+    for (std::size_t offset = 0; offset < size + 2 * sizeof(void*); offset += 64) __builtin_prefetch(at + offset);
+}
+
 template <class T, class... A>
 std::shared_ptr<T> MakeShared(A&&... args) {
     return std::allocate_shared<T>(SlabAllocator<T>(), std::forward<A>(args)...);

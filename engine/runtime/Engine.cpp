@@ -19,15 +19,9 @@ constexpr double kClockStart = 1.0 / 60.0;
 // How many components ahead a pass prefetches.
 constexpr std::size_t kPrefetchAhead = 8;
 
-// Asks for an object made with MakeShared, with its counts in front of it.
-void PrefetchBytes(const void* object, std::size_t size) {
-    const char* at = static_cast<const char*>(object) - 2 * sizeof(void*);
-    for (std::size_t offset = 0; offset < size + 2 * sizeof(void*); offset += 64) __builtin_prefetch(at + offset);
-}
-
 template <class T>
 void Prefetch(const T* object) {
-    PrefetchBytes(object, sizeof(T));
+    PrefetchShared(object, sizeof(T));
 }
 
 // Asks for the object a pass over the list reaches a little later: the
@@ -329,14 +323,15 @@ std::shared_ptr<GameObject> Engine::CloneHierarchy(const GameObject& original, C
     auto clone = MakeShared<GameObject>(original.name());
     clone->_activeSelf = original._activeSelf;
     map.Add(&original, clone.get());
+    clone->_components.reserve(original._components.size());
     for (const auto& c : original._components) {
         if (!c->IsAlive()) continue;
         auto copy = c->Clone();
         map.Add(c.get(), copy.get());
         copy->_gameObjectRef = clone;
         copy->_gameObject = clone.get();
-        if (clone->_transform == nullptr)
-            if (auto* t = dynamic_cast<Transform*>(copy.get())) clone->_transform = t;
+        // The copy of the original's transform is the clone's.
+        if (c.get() == original._transform) clone->_transform = static_cast<Transform*>(copy.get());
         clone->_components.push_back(std::move(copy));
     }
     for (const auto& child : original._children.items()) {
@@ -401,7 +396,7 @@ void Engine::ProcessDestroys() {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
         for (std::size_t i = 0; i < queue.size(); ++i) {
-            if (i + kPrefetchAhead < queue.size()) PrefetchBytes(queue[i + kPrefetchAhead].at, sizeof(GameObject));
+            if (i + kPrefetchAhead < queue.size()) PrefetchShared(queue[i + kPrefetchAhead].at, sizeof(GameObject));
             auto object = queue[i].object.lock();
             if (!object || !object->IsAlive()) continue;
             if (auto* g = dynamic_cast<GameObject*>(object.get())) {

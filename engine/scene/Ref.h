@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/SlabAllocator.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
     bool operator==(const Ref& o) const { return _raw == o._raw && !_ptr.owner_before(o._ptr) && !o._ptr.owner_before(_ptr); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
+    // Asks the processor for the object's first bytes ahead of a read.
+    void Prefetch(std::size_t bytes) const {
+        if (_raw != nullptr) PrefetchShared(_raw, bytes);
+    }
     void reset() {
         _ptr.reset();
         _raw = nullptr;

@@ -141,6 +141,20 @@ bool Tween::Orphaned() const {
     return (_hasLink && !_link) || (_hasTarget && !_target) || (_hasGuard && !_guard);
 }
 
+void Tween::PrefetchSelf(const Tween* tween) {
+    // The tween with room for what most kinds add after it (a value's access, start and end).
+    if (tween != nullptr) PrefetchShared(tween, sizeof(Tween) + 112);
+}
+
+void Tween::PrefetchLinks() const {
+    // An object's head holds what says it is alive, and a transform's values
+    // follow it; a component reaches its game object's counts and parent.
+    constexpr std::size_t kHead = 128;
+    _target.Prefetch(kHead);
+    _link.Prefetch(sizeof(GameObject));
+    _guard.Prefetch(kHead);
+}
+
 void Tween::Refresh() {
     if (!_started) _duration = MeasureDuration();
 }
@@ -218,8 +232,9 @@ void Tween::Complete() {
 }
 
 void Tween::Advance(float deltaTime) {
+    // No reference is taken here: the manager's list keeps the tween alive
+    // through the whole step, even when a callback kills it.
     if (!_alive || !_playing || _parent != nullptr) return;
-    auto keep = shared_from_this();
     if (Orphaned()) {
         Finish(false, true);
         return;

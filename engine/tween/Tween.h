@@ -92,6 +92,11 @@ public:
     void Pause();
     void Play();
 
+    // Asks the processor for what the next step of this tween reads: the
+    // tween itself, then (once it is at hand) the objects it checks.
+    static void PrefetchSelf(const Tween* tween);
+    void PrefetchLinks() const;
+
     // Runs once, when the tween dies (a nested one: when it first completes,
     // or when its sequence dies first), with whether it completed.
     void AddFinishHook(std::function<void(bool completed)> hook);

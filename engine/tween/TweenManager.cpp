@@ -24,6 +24,9 @@ void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
 }
 
 namespace {
+// How many tweens ahead a pass prefetches.
+constexpr std::size_t kPrefetchAhead = 8;
+
 template <class Map, class Key>
 void EraseFrom(Map& map, const Key& key, Tween* tween) {
     auto it = map.find(key);
@@ -77,8 +80,11 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Tweens lie scattered in memory: ask for the next ones early.
-        if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
+        // Tweens and the objects they move lie scattered in memory: ask for
+        // the tweens well ahead, and for their objects once the tweens are at hand.
+        if (i + 2 * kPrefetchAhead < count) Tween::PrefetchSelf(_tweens[i + 2 * kPrefetchAhead].get());
+        if (i + kPrefetchAhead < count)
+            if (const Tween* next = _tweens[i + kPrefetchAhead].get()) next->PrefetchLinks();
         // The list keeps the tween alive through the pass, even once released.
         Tween* t = _tweens[i].get();
         if (t != nullptr && t->_manager == this) AdvanceGuarded(*t, t->_unscaled ? unscaledDeltaTime : deltaTime);
@@ -117,12 +123,14 @@ void TweenManager::KillAll(bool complete) {
     ++_updating;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) __builtin_prefetch(_tweens[i + 8].get());
+        if (i + kPrefetchAhead < count) Tween::PrefetchSelf(_tweens[i + kPrefetchAhead].get());
         Tween* t = _tweens[i].get();
         if (t == nullptr) continue;
         if (t->_manager == this && t->_alive) t->Kill(complete);
-        // Still listed: asked to complete from its own callback, it lives on until its step ends.
-        if (t->_manager != this) _tweens[i].reset();
+        // Still listed: asked to complete from its own callback, it lives on
+        // until its step ends. Killed from inside a tween step, it stays listed
+        // (and alive) until that step is over.
+        if (t->_manager != this && _updating == 1) _tweens[i].reset();
     }
     --_updating;
     if (_updating == 0 && _released > 0) Compact();

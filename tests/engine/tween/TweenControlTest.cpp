@@ -170,6 +170,18 @@ TEST_F(TweenControlTest, KillAllGoesInOrderAndItsCallbacksSeeTheRestStillRunning
     EXPECT_TRUE(after.IsCompleted());
     EXPECT_FLOAT_EQ(value, 1.f);
     EXPECT_EQ(engine().Tweens().ActiveCount(), 0);
+
+    // A plain KillAll from a tween's callback kills that tween in the middle
+    // of its step, which goes on over a tween that is still there.
+    calls.clear();
+    TweenHandle killing = Linear(value, 2.f, 1.f, "killing").OnUpdate([] { Tweens::KillAll(); });
+    auto later = Linear(other, 2.f, 1.f, "later");
+    engine().Step(0.25f);
+    EXPECT_EQ(calls, (Strings{"killing.kill", "later.kill"}));
+    EXPECT_TRUE(killing.IsEnded());
+    EXPECT_TRUE(later.IsEnded());
+    EXPECT_FLOAT_EQ(other, 1.f);
+    EXPECT_EQ(engine().Tweens().ActiveCount(), 0);
 }
 
 TEST_F(TweenControlTest, ATweenMayKillOrCompleteItselfFromItsOwnCallbacks) {
