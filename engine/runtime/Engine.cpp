@@ -388,7 +388,21 @@ Component* Engine::FindMatchingComponent(const Component& original, GameObject* 
 void Engine::Destroy(Object* object) {
     if (object == nullptr || !object->IsAlive() || object->_destroyPending) return;
     object->_destroyPending = true;
-    _destroyQueue.push_back({object, SharedFrom(object)});
+    _destroyQueue.push_back({object, SharedFrom(object), dynamic_cast<GameObject*>(object)});
+}
+
+void Engine::PrefetchDestroyLists(const GameObject* g) {
+    if (g == nullptr) return;
+    __builtin_prefetch(g->_components.data());
+    g->_children.PrefetchStorage();
+}
+
+void Engine::PrefetchDestroyParts(const GameObject* g) {
+    // The first components and children: most destroyed objects have no more.
+    constexpr std::size_t kParts = 2;
+    if (g == nullptr) return;
+    for (std::size_t i = 0; i < g->_components.size() && i < kParts; ++i) PrefetchShared(g->_components[i].get(), 64);
+    g->_children.PrefetchMembers(kParts);
 }
 
 void Engine::ProcessDestroys() {
@@ -396,10 +410,13 @@ void Engine::ProcessDestroys() {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
         for (std::size_t i = 0; i < queue.size(); ++i) {
+            // Each object well ahead, then its lists, then what they list.
             if (i + kPrefetchAhead < queue.size()) PrefetchShared(queue[i + kPrefetchAhead].at, sizeof(GameObject));
+            if (i + kPrefetchAhead / 2 < queue.size()) PrefetchDestroyLists(queue[i + kPrefetchAhead / 2].gameObject);
+            if (i + kPrefetchAhead / 4 < queue.size()) PrefetchDestroyParts(queue[i + kPrefetchAhead / 4].gameObject);
             auto object = queue[i].object.lock();
             if (!object || !object->IsAlive()) continue;
-            if (auto* g = dynamic_cast<GameObject*>(object.get())) {
+            if (GameObject* g = queue[i].gameObject) {
                 const std::shared_ptr<GameObject> listed(object, g);
                 DestroyNow({&listed, 1}, {});
             } else if (auto* c = dynamic_cast<Component*>(object.get())) {

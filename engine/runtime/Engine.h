@@ -209,6 +209,10 @@ private:
     template <class F>
     static void Guard(Component* c, const char* callback, F&& f);
     void ProcessDestroys();
+    // Ask for what destroying a queued object reads: its lists, once the
+    // object is at hand; their first entries, once the lists are.
+    static void PrefetchDestroyLists(const GameObject* queued);
+    static void PrefetchDestroyParts(const GameObject* queued);
     // The listed objects are read before the first callback runs, so the list may be a
     // scene's own list of roots, which the destroy then changes.
     void DestroyNow(std::span<const std::shared_ptr<GameObject>> objects,
@@ -248,6 +252,8 @@ private:
     struct QueuedDestroy {
         const Object* at;
         std::weak_ptr<Object> object;
+        // Set when it is a game object: the end of the frame also prefetches its lists.
+        GameObject* gameObject;
     };
     std::vector<QueuedDestroy> _destroyQueue;
     // What a destroy lists, kept between destroys so that each one does not

@@ -64,4 +64,9 @@ void ObjectList::Pack() const {
     _holes = 0;
 }
 
+void ObjectList::PrefetchMembers(std::size_t count) const {
+    for (std::size_t i = 0; i < _items.size() && i < count; ++i)
+        if (_items[i]) PrefetchShared(_items[i].get(), sizeof(GameObject));
+}
+
 }  // namespace engine

@@ -30,6 +30,11 @@ public:
     // The member's place, or -1.
     int IndexOf(const GameObject* object) const;
 
+    // Ask the processor, ahead of a read, for the list's storage, and (once
+    // that is at hand) for the first members.
+    void PrefetchStorage() const { __builtin_prefetch(_items.data()); }
+    void PrefetchMembers(std::size_t count) const;
+
 private:
     bool Holds(const GameObject* object) const;
     void Pack() const;
