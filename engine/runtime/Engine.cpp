@@ -391,16 +391,18 @@ void Engine::Destroy(Object* object) {
     _destroyQueue.push_back({object, SharedFrom(object), dynamic_cast<GameObject*>(object)});
 }
 
-void Engine::PrefetchDestroyLists(const GameObject* g) {
-    if (g == nullptr) return;
+void Engine::PrefetchDestroyLists(const QueuedDestroy& queued) {
+    const GameObject* g = queued.gameObject;
+    if (g == nullptr || queued.object.expired()) return;
     __builtin_prefetch(g->_components.data());
     g->_children.PrefetchStorage();
 }
 
-void Engine::PrefetchDestroyParts(const GameObject* g) {
+void Engine::PrefetchDestroyParts(const QueuedDestroy& queued) {
     // The first components and children: most destroyed objects have no more.
     constexpr std::size_t kParts = 2;
-    if (g == nullptr) return;
+    const GameObject* g = queued.gameObject;
+    if (g == nullptr || queued.object.expired()) return;
     for (std::size_t i = 0; i < g->_components.size() && i < kParts; ++i) PrefetchShared(g->_components[i].get(), 64);
     g->_children.PrefetchMembers(kParts);
 }
@@ -412,8 +414,8 @@ void Engine::ProcessDestroys() {
         for (std::size_t i = 0; i < queue.size(); ++i) {
             // Each object well ahead, then its lists, then what they list.
             if (i + kPrefetchAhead < queue.size()) PrefetchShared(queue[i + kPrefetchAhead].at, sizeof(GameObject));
-            if (i + kPrefetchAhead / 2 < queue.size()) PrefetchDestroyLists(queue[i + kPrefetchAhead / 2].gameObject);
-            if (i + kPrefetchAhead / 4 < queue.size()) PrefetchDestroyParts(queue[i + kPrefetchAhead / 4].gameObject);
+            if (i + kPrefetchAhead / 2 < queue.size()) PrefetchDestroyLists(queue[i + kPrefetchAhead / 2]);
+            if (i + kPrefetchAhead / 4 < queue.size()) PrefetchDestroyParts(queue[i + kPrefetchAhead / 4]);
             auto object = queue[i].object.lock();
             if (!object || !object->IsAlive()) continue;
             if (GameObject* g = queue[i].gameObject) {

@@ -209,10 +209,6 @@ private:
     template <class F>
     static void Guard(Component* c, const char* callback, F&& f);
     void ProcessDestroys();
-    // Ask for what destroying a queued object reads: its lists, once the
-    // object is at hand; their first entries, once the lists are.
-    static void PrefetchDestroyLists(const GameObject* queued);
-    static void PrefetchDestroyParts(const GameObject* queued);
     // The listed objects are read before the first callback runs, so the list may be a
     // scene's own list of roots, which the destroy then changes.
     void DestroyNow(std::span<const std::shared_ptr<GameObject>> objects,
@@ -255,6 +251,11 @@ private:
         // Set when it is a game object: the end of the frame also prefetches its lists.
         GameObject* gameObject;
     };
+    // Ask for what destroying a queued object reads: its lists, once the
+    // object is at hand; their first entries, once the lists are. An object
+    // already gone (destroyed with its parent) is not read.
+    static void PrefetchDestroyLists(const QueuedDestroy& queued);
+    static void PrefetchDestroyParts(const QueuedDestroy& queued);
     std::vector<QueuedDestroy> _destroyQueue;
     // What a destroy lists, kept between destroys so that each one does not
     // allocate its lists again; one inside another's callbacks makes its own.

@@ -122,6 +122,28 @@ TEST_F(LifecycleTest, DestroyIsDeferredDisableRunsBeforeDestroyAndRefsReadMissin
     EXPECT_EQ(compRef.get(), nullptr);
 }
 
+// Children queued for destroy after their parent are gone by their turn:
+// each object is destroyed once, with its parent, and nothing reads it after.
+TEST_F(LifecycleTest, ChildrenQueuedAfterTheirParentAreDestroyedOnceWithIt) {
+    auto* parent = Make("Parent");
+    parent->AddComponent<Probe>()->tag = "parent";
+    std::vector<GameObject*> children;
+    for (const char* tag : {"a", "b", "c", "d"}) {
+        auto* child = Make(tag, parent->transform());
+        child->AddComponent<Probe>()->tag = tag;
+        Make("grandchild", child->transform());
+        children.push_back(child);
+    }
+    engine().Step();
+    Take();
+    Destroy(parent);
+    for (auto* child : children) Destroy(child);
+    engine().Step();
+    V destroyed = Take();
+    std::erase_if(destroyed, [](const std::string& c) { return !c.ends_with(".OnDestroy"); });
+    EXPECT_EQ(destroyed, (V{"parent.OnDestroy", "a.OnDestroy", "b.OnDestroy", "c.OnDestroy", "d.OnDestroy"}));
+}
+
 // A component destroyed before its object gets its destroy callbacks once,
 // whether the object follows in the same frame, a later one, or by unload.
 TEST_F(LifecycleTest, ComponentDestroyedBeforeItsObjectIsDestroyedOnce) {
